@@ -15,11 +15,6 @@ enum class QuestCompleteCondition {
     PKG_RATE
 };
 
-constexpr auto EnumNames(QuestCompleteCondition) {
-    return std::to_array<std::string_view>(
-        {"HQ_LEVEL", "BUILDING_BOUGHT_QTY", "TROOP_BOUGHT_QTY", "COMBINED_FAC_LEVEL", "AKG_RATE", "PKG_RATE"});
-}
-
 struct QuestComplete {
     QuestCompleteCondition m_CompleteCondition = QuestCompleteCondition::HQ_LEVEL;
     std::string m_SecondaryCompleteString; // the first target
