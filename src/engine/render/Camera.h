@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/View.h"
+#include "engine/scene/Component.h"
+
+namespace plink {
+
+// Looks along its object's forward axis and fills the screen. Screen points are pixels from the bottom left and
+// viewport points are fractions of the screen; the z of both is the depth in front of the camera.
+class Camera : public Component {
+public:
+    // The running camera that was enabled last, or null.
+    static Camera* Main();
+
+    Ray ScreenPointToRay(Vec2 screenPoint) const;
+    Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
+    Vec3 ScreenToWorldPoint(Vec3 screenPoint) const;
+    Vec3 WorldToViewportPoint(Vec3 worldPoint) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewportPoint) const;
+    View GetView() const;
+
+    // From the bottom of the screen to its top, in degrees.
+    float m_FieldOfView = 60.0f;
+    bool m_Orthographic = false;
+    // Half of the height that an orthographic camera sees.
+    float m_OrthographicSize = 5.0f;
+    float m_NearPlane = 0.3f;
+    float m_FarPlane = 500.0f;
+    // The sky, from the top of the screen to its bottom.
+    Color m_SkyTop = Color::Hex(0x5DB9F5);
+    Color m_SkyBottom = Color::Hex(0xDFF4FF);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Vec2 HalfExtentAt(float depth) const;
+};
+
+} // namespace plink
