@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Deployment.h"
+
+#include <optional>
+#include <string>
+
+namespace plink {
+
+class Advertisements;
+class Analytics;
+class Cloud;
+class CredentialStore;
+class Device;
+class HttpClient;
+class LocalNotifications;
+class PreferenceStore;
+class PushMessages;
+class Sandbox;
+class SaveFiles;
+class ShareSheet;
+class SheetTexts;
+class SocialLogin;
+class StorageProblems;
+
+// The game's door to storage, the cloud, the device and its services:
+//
+//     Platform::Preferences().SetInt("volume", 3);
+//
+// It is started once for each run of the engine, before the first scene loads, and ends with the engine. After each
+// frame, and on pause and quit, it makes what has changed durable; the game itself never commits.
+class Platform {
+public:
+    // Gives a message for the user when the platform cannot start, as when another copy of the game is using the data
+    // folder. With a sandbox, which must outlive the engine, nothing reaches the real desktop.
+    [[nodiscard]] static std::optional<std::string> Start(const Deployment& deployment, Sandbox* sandbox = nullptr);
+    static bool IsStarted();
+
+    static const Deployment& Settings();
+
+    static PreferenceStore& Preferences();
+    static SaveFiles& Files();
+    static CredentialStore& Credentials();
+    static StorageProblems& Problems();
+
+    static Cloud& GetCloud();
+    static HttpClient& Http();
+    static Device& GetDevice();
+
+    static Advertisements& Ads();
+    static SocialLogin& Social();
+    static Analytics& GetAnalytics();
+    static PushMessages& Push();
+    static LocalNotifications& Notifications();
+    static ShareSheet& Share();
+    static SheetTexts& Texts();
+
+    // Blocks until every network request under way has ended, so that its answer arrives in the next frame. For tests
+    // and the driver, whose frames outrun any network.
+    static void WaitForRequests();
+};
+
+} // namespace plink

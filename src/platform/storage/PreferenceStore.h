@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace plink {
+
+class Sqlite;
+class StorageProblems;
+enum class Durability;
+
+// Integers, floats and texts that are kept between runs, by key. Reads and writes only touch memory; the platform
+// commits all of a frame's changes as one transaction. A key that holds another type reads as the fallback.
+class PreferenceStore {
+public:
+    // A damaged store is moved aside and reported, and an empty one takes its place. Throws std::runtime_error when
+    // there may be a sound store that cannot be opened now.
+    PreferenceStore(std::filesystem::path file, Durability durability, StorageProblems& problems);
+    ~PreferenceStore();
+
+    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Stores every change or none. After a failure the changes stay in memory for the next commit.
+    bool Commit();
+    // Makes sure that what is committed also survives a power cut.
+    void Sync();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <typename T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Open(Durability durability);
+    void WriteChanges();
+
+    std::filesystem::path m_File;
+    StorageProblems& m_Problems;
+    std::unique_ptr<Sqlite> m_Database;
+    std::map<std::string, Value, std::less<>> m_Values;
+    std::set<std::string> m_ChangedKeys;
+};
+
+} // namespace plink
