@@ -49,7 +49,7 @@ public:
     // Removes this component alone, at the end of the frame. Owner().Destroy() removes the whole object.
     void DestroyComponent();
     // True from the moment that its destruction, or that of an object above it, is asked for.
-    bool IsDestroyRequested() const { return m_DestroyRequested; }
+    bool IsDestroyRequested() const;
 
     // Runs the routine up to its first wait before returning. It ends when this component is destroyed or its object
     // becomes hidden; disabling the component alone does not end it.
@@ -81,9 +81,11 @@ private:
     std::uint8_t m_Listed = 0;
     bool m_Enabled = true;
     bool m_Created = false;
+    bool m_Creating = false;
     bool m_Running = false;
     bool m_Started = false;
     bool m_DestroyRequested = false;
+    bool m_Retired = false;
     bool m_HasTasks = false;
 };
 

@@ -171,6 +171,7 @@ private:
     bool m_Active = true;
     bool m_BeingBuilt = false;
     bool m_UnderConstruction = false;
+    bool m_DestroyedItself = false;
     bool m_DestroyRequested = false;
 };
 

@@ -1,0 +1,186 @@
+#include "support/EngineTest.h"
+
+#include "engine/core/Mailbox.h"
+#include "engine/core/Time.h"
+
+namespace plink {
+namespace {
+
+// Writes each hook that it gets into a shared trace, as "name.hook ".
+class Tracer : public Component {
+public:
+    Tracer(std::string& trace, std::string name) : m_Trace(trace), m_Name(std::move(name)) {}
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override { Note("frame"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void OnQuit() override { Note("quit"); }
+    bool IsManager() const override { return m_Name == "manager"; }
+
+    std::function<void(std::string_view hook)> m_Also;
+
+protected:
+    void Note(const std::string& hook) {
+        m_Trace += m_Name + "." + hook + " ";
+        if (m_Also)
+            m_Also(hook);
+    }
+
+private:
+    std::string& m_Trace;
+    std::string m_Name;
+};
+
+class FullTracer : public Tracer {
+    using Tracer::Tracer;
+    void OnFixedStep() override { Note("fixed"); }
+    void OnAnimate() override { Note("animate"); }
+    void OnAfterAnimation() override { Note("after"); }
+};
+
+class LifecycleTest : public EngineTest {
+protected:
+    ~LifecycleTest() override { m_Engine.reset(); }
+
+    Tracer& Trace(SceneObject& parent, const std::string& name) {
+        return parent.AddChild(name).Add<Tracer>(m_Trace, name);
+    }
+    std::string TakeTrace() { return std::exchange(m_Trace, {}); }
+
+    std::string m_Trace;
+};
+
+TEST_F(LifecycleTest, HooksRunInTheirOrder) {
+    SceneObject& object = Instantiate("a", [this](SceneObject& root) {
+        root.Add<FullTracer>(m_Trace, "a");
+        EXPECT_EQ(m_Trace, "") << "hooks wait for the builder";
+    });
+    EXPECT_EQ(TakeTrace(), "a.create a.enable ");
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.start a.fixed a.frame a.animate a.after ");
+    object.Destroy();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.disable a.destroy ");
+}
+
+TEST_F(LifecycleTest, HidingDisablesAtOnceAndKeepsTheOrder) {
+    SceneObject& group = NewObject();
+    Trace(group, "a");
+    Trace(NewObject(), "b");
+    RunFrames();
+    TakeTrace();
+
+    group.SetActive(false);
+    EXPECT_EQ(TakeTrace(), "a.disable ");
+    RunFrames();
+    m_Engine->SetInBackground(true);
+    RunFrames();
+    m_Engine->SetInBackground(false);
+    EXPECT_EQ(TakeTrace(), "b.frame b.blur b.pause b.resume b.focus ");
+    group.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.enable a.frame b.frame ");
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
+    SceneObject& panel = NewObject();
+    const Handle<Tracer> closer = Trace(panel, "a");
+    const Handle<Tracer> rescued = Trace(panel, "b");
+    RunFrames();
+    closer->m_Also = [&](std::string_view hook) {
+        if (hook != "frame")
+            return;
+        panel.Destroy();
+        EXPECT_TRUE(closer && closer->IsDestroyRequested());
+        rescued->Owner().SetParent(nullptr);
+    };
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.frame b.frame a.disable a.destroy ");
+    EXPECT_FALSE(closer);
+    EXPECT_TRUE(rescued);
+}
+
+TEST_F(LifecycleTest, AComponentThatDestroysItselfOnCreationIsNeverEnabled) {
+    Instantiate("a", [this](SceneObject& root) {
+        root.Add<Tracer>(m_Trace, "a").m_Also = [&root](std::string_view) { root.Destroy(); };
+    });
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.create a.destroy ");
+}
+
+TEST_F(LifecycleTest, ScenesLoadInStepsAndReplaceEachOther) {
+    Handle<Tracer> keeper;
+    Scenes::Register("One", {[&](SceneObject& root) { Trace(root, "manager"); },
+                             [&](SceneObject& root) { keeper = Trace(Trace(root, "a").Owner(), "b"); }});
+    Scenes::Register("Two", {[](SceneObject&) {}, [](SceneObject&) {}});
+
+    const auto load = Scenes::Load("One", SceneLoadMode::Additive);
+    RunFrames();
+    EXPECT_FLOAT_EQ(load->progress, 0.5f);
+    EXPECT_EQ(TakeTrace(), "");
+    RunFrames();
+    EXPECT_TRUE(load->done);
+    EXPECT_EQ(TakeTrace(), "manager.create manager.enable a.create a.enable b.create b.enable "
+                           "manager.start a.start b.start manager.focus a.focus b.focus "
+                           "manager.frame a.frame b.frame ");
+
+    keeper->Owner().MakePersistent();
+    const Handle<SceneObject> madeLater = NewObject();
+    Scenes::Load("Two", SceneLoadMode::Single);
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "b.frame a.disable a.destroy manager.disable manager.destroy b.frame ");
+    EXPECT_FALSE(madeLater || Scenes::IsLoaded("One"));
+
+    m_Engine.reset();
+    EXPECT_EQ(TakeTrace(), "b.blur b.pause b.quit b.disable b.destroy ");
+}
+
+TEST_F(LifecycleTest, ACoveredGameResumesBeforeItGetsAnswers) {
+    Trace(NewObject(), "game");
+    Trace(Scenes::OverlayRoot(), "sheet");
+    RunFrames();
+    TakeTrace();
+
+    m_Engine->Cover();
+    m_Engine->GetMailbox()->Post([this] { m_Trace += "answer "; });
+    RunFrames();
+    m_Engine->Uncover();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "game.blur game.pause sheet.frame game.resume game.focus answer game.frame sheet.frame ");
+}
+
+TEST_F(LifecycleTest, FixedStepsRunAtFiftyHertzAndLongFramesAreClamped) {
+    struct Counter : Component {
+        void OnFixedStep() override { seconds += Time::Delta(); }
+        float seconds = 0.0f;
+    };
+    const Counter& counter = NewObject().Add<Counter>();
+    RunSeconds(2.0);
+    EXPECT_NEAR(counter.seconds, 2.0f, 0.021f);
+    m_Engine->Step(3600.0f);
+    EXPECT_NEAR(counter.seconds, 2.0f + Time::kMaxFrameSeconds, 0.021f);
+}
+
+TEST_F(LifecycleTest, ReparentingCanKeepTheWorldPlace) {
+    SceneObject& parent = NewObject();
+    SceneObject& child = parent.AddChild("Child");
+    child.SetLocalPosition({0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(child.Position(), kForward);
+    parent.SetLocalEuler({0.0f, 90.0f, 0.0f});
+    parent.SetLocalScale(2.0f);
+    EXPECT_LT(glm::distance(child.Position(), Vec3(2.0f, 0.0f, 0.0f)), 1e-5f);
+
+    child.SetParent(nullptr, true);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(2.0f, 0.0f, 0.0f)), 1e-5f);
+    EXPECT_NEAR(child.LocalEuler().y, 90.0f, 1e-3f);
+    EXPECT_EQ(child.LocalScale(), Vec3(2.0f));
+}
+
+} // namespace
+} // namespace plink
