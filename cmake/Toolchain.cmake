@@ -9,7 +9,9 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 add_compile_options(-ffp-contract=off)
 # g++ 12 reports false overlaps inside std::string, and designated initialisers leave members out on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers)
+# Vectors start at zero. That makes them look costly to copy in a loop, which they are not.
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+add_compile_options(-Wno-range-loop-construct)
 
 find_program(CCACHE ccache)
 if(CCACHE)

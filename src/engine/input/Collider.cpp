@@ -18,7 +18,7 @@ std::optional<float> HitHexagon(const Ray& ray, const Bounds& box) {
 
     float enter = 0.0f;
     float leave = std::numeric_limits<float>::max();
-    for (const Vec3 axis : {kUp / half.y, toSide, toCorner + toSide * 0.5f, toCorner - toSide * 0.5f}) {
+    for (const Vec3& axis : {kUp / half.y, toSide, toCorner + toSide * 0.5f, toCorner - toSide * 0.5f}) {
         const float start = glm::dot(ray.origin - box.Center(), axis);
         const float speed = glm::dot(ray.direction, axis);
         if (speed == 0.0f) {

@@ -13,7 +13,7 @@ TEST(MathTest, SpaceIsLeftHanded) {
 }
 
 TEST(MathTest, EulerAnglesRoundTrip) {
-    for (const Vec3 angles : {Vec3(0, 0, 0), Vec3(30, 200, 45), Vec3(300, 10, 350), Vec3(90, 120, 0)})
+    for (const Vec3& angles : {Vec3(0, 0, 0), Vec3(30, 200, 45), Vec3(300, 10, 350), Vec3(90, 120, 0)})
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f) << angles.x << " " << angles.y;
 }
 
