@@ -6,9 +6,10 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 
 namespace plink {
+
+SceneObject* HitTestWidgets(Vec2 screenPosition);
 
 namespace {
 
@@ -102,7 +103,8 @@ void PointerRouter::Move(Gesture& gesture, const Touch& touch) {
 }
 
 void PointerRouter::End(const Gesture& gesture, bool cancelled) {
-    const bool clicked = !cancelled && gesture.pressed && gesture.pressed == Pointer::ListenerAt(gesture.event.position);
+    const bool clicked =
+        !cancelled && gesture.pressed && gesture.pressed == Pointer::ListenerAt(gesture.event.position);
     Tell(gesture.pressed, &PointerListener::OnPointerUp, gesture.event);
     if (clicked)
         Tell(gesture.pressed, &PointerListener::OnPointerClick, gesture.event);
