@@ -1,0 +1,40 @@
+#include "app/GameScenes.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+
+// Components are created, enabled, started and stepped in the order in which they are added here.
+namespace plink {
+
+namespace {
+
+void RegisterTemplates() {}
+
+void BuildLoadingScreen([[maybe_unused]] SceneObject& root) {}
+
+// Settings, texts and sound come first: everything after them uses them while it starts.
+void BuildBasics([[maybe_unused]] SceneObject& root) {}
+
+// The player's data, the economy and the online services.
+void BuildRules([[maybe_unused]] SceneObject& root) {}
+
+// The camera, the island and what stands and moves on it.
+void BuildWorld([[maybe_unused]] SceneObject& root) {}
+
+// The HUD and its menus, and last the tutorial, which steers them.
+void BuildInterface([[maybe_unused]] SceneObject& root) {}
+
+} // namespace
+
+void RegisterGame() {
+    RegisterTemplates();
+    Scenes::Register("LoadingScreen", {BuildLoadingScreen});
+    Scenes::Register("MainScene", {BuildBasics, BuildRules, BuildWorld, BuildInterface});
+}
+
+void StartGame() {
+    RegisterGame();
+    Scenes::Load("LoadingScreen", SceneLoadMode::Single);
+}
+
+} // namespace plink
