@@ -27,7 +27,8 @@ protected:
 //     animator.AddTransition(Animator::kAnyState, "Death").OnTrigger("Die");
 //     animator.On("KillUnit", {&troop, &Troop::Kill});
 //
-// Disabling the animator freezes it. Hiding its object sends it back to the default state; the parameters stay.
+// Disabling the animator freezes it. Hiding its object sends it back to the default state; the parameters stay. A clip
+// that does not loop writes its last pose once and then leaves the joints alone.
 class Animator : public Component {
 public:
     static constexpr std::string_view kAnyState = "*";

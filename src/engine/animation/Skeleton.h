@@ -36,6 +36,7 @@ private:
         Pose pose = kAtRest;
         Pose fadeFrom = kAtRest;
 
+        void FadeIn(float weight);
         void Write() const;
     };
 
