@@ -64,7 +64,8 @@ Keyframes<Vec3>::Key ReadKey(std::string_view word) {
     return key;
 }
 
-void ReadTrack(AnimationClip& clip, const Words& words, AnimationClip& (AnimationClip::*add)(std::string, Keyframes<Vec3>)) {
+void ReadTrack(AnimationClip& clip, const Words& words,
+               AnimationClip& (AnimationClip::*add)(std::string, Keyframes<Vec3>)) {
     if (words.size() < 3)
         throw Malformed{"a track needs a joint and a key"};
     Keyframes<Vec3> keys;

@@ -85,7 +85,8 @@ Animator::Transition& Animator::AddTransition(std::string_view from, std::string
     transition.m_From = FindState(from);
     transition.m_To = FindState(to);
     if (!transition.m_To || (!transition.m_From && from != kAnyState))
-        Log::Fatal(fmt::format("The transition from \"{}\" to \"{}\" names a state that has not been added.", from, to));
+        Log::Fatal(
+            fmt::format("The transition from \"{}\" to \"{}\" names a state that has not been added.", from, to));
     return transition;
 }
 

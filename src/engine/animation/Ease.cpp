@@ -9,10 +9,10 @@ namespace plink {
 namespace {
 
 constexpr std::pair<std::string_view, Ease> kNames[] = {
-    {"linear", Ease::Linear},          {"step", Ease::Step},          {"smooth", Ease::Smooth},
-    {"in-quad", Ease::InQuad},         {"out-quad", Ease::OutQuad},   {"in-cubic", Ease::InCubic},
-    {"out-cubic", Ease::OutCubic},     {"in-quart", Ease::InQuart},   {"out-quart", Ease::OutQuart},
-    {"in-back", Ease::InBack},         {"out-back", Ease::OutBack},   {"out-bounce", Ease::OutBounce},
+    {"linear", Ease::Linear},          {"step", Ease::Step},        {"smooth", Ease::Smooth},
+    {"in-quad", Ease::InQuad},         {"out-quad", Ease::OutQuad}, {"in-cubic", Ease::InCubic},
+    {"out-cubic", Ease::OutCubic},     {"in-quart", Ease::InQuart}, {"out-quart", Ease::OutQuart},
+    {"in-back", Ease::InBack},         {"out-back", Ease::OutBack}, {"out-bounce", Ease::OutBounce},
     {"out-elastic", Ease::OutElastic},
 };
 
@@ -51,19 +51,32 @@ float Eased(Ease ease, float time) {
         return 0.0f;
     const float left = 1.0f - time;
     switch (ease) {
-    case Ease::Linear: return time;
-    case Ease::Step: return 0.0f;
-    case Ease::Smooth: return time * time * (3.0f - 2.0f * time);
-    case Ease::InQuad: return time * time;
-    case Ease::OutQuad: return 1.0f - left * left;
-    case Ease::InCubic: return time * time * time;
-    case Ease::OutCubic: return 1.0f - left * left * left;
-    case Ease::InQuart: return time * time * time * time;
-    case Ease::OutQuart: return 1.0f - left * left * left * left;
-    case Ease::InBack: return Back(time);
-    case Ease::OutBack: return 1.0f - Back(left);
-    case Ease::OutBounce: return Bounce(time);
-    case Ease::OutElastic: return Elastic(time);
+    case Ease::Linear:
+        return time;
+    case Ease::Step:
+        return 0.0f;
+    case Ease::Smooth:
+        return time * time * (3.0f - 2.0f * time);
+    case Ease::InQuad:
+        return time * time;
+    case Ease::OutQuad:
+        return 1.0f - left * left;
+    case Ease::InCubic:
+        return time * time * time;
+    case Ease::OutCubic:
+        return 1.0f - left * left * left;
+    case Ease::InQuart:
+        return time * time * time * time;
+    case Ease::OutQuart:
+        return 1.0f - left * left * left * left;
+    case Ease::InBack:
+        return Back(time);
+    case Ease::OutBack:
+        return 1.0f - Back(left);
+    case Ease::OutBounce:
+        return Bounce(time);
+    case Ease::OutElastic:
+        return Elastic(time);
     }
     return time;
 }

@@ -42,7 +42,9 @@ void Tween::FinishAll(SceneObject& object) {
 }
 
 Tween& Tween::Move(Vec3 position, float seconds, Ease ease) {
-    const auto set = [this, position](Vec3 from, float share) { Owner().SetLocalPosition(Blend(from, position, share)); };
+    const auto set = [this, position](Vec3 from, float share) {
+        Owner().SetLocalPosition(Blend(from, position, share));
+    };
     return Append(seconds, ease, FromPresent([this] { return Owner().LocalPosition(); }, set));
 }
 
@@ -55,7 +57,9 @@ Tween& Tween::MoveY(float height, float seconds, Ease ease) {
 }
 
 Tween& Tween::Turn(Quat rotation, float seconds, Ease ease) {
-    const auto set = [this, rotation](Quat from, float share) { Owner().SetLocalRotation(Slerp(from, rotation, share)); };
+    const auto set = [this, rotation](Quat from, float share) {
+        Owner().SetLocalRotation(Slerp(from, rotation, share));
+    };
     return Append(seconds, ease, FromPresent([this] { return Owner().LocalRotation(); }, set));
 }
 

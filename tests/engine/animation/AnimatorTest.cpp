@@ -107,8 +107,8 @@ TEST_F(AnimatorTest, AnEventThatChangesStateOrHidesTheObjectDropsTheRestOfTheCli
 
 TEST_F(AnimatorTest, DrivenPropertyReachesItsLastKeyExactly) {
     float alpha = -1.0f;
-    m_Animator.AddState(AnimationClip("Fade", 0.37f).Drive({&m_Model, [&](float value) { alpha = value; }},
-                                                           {{0.0f, 0.0f}, {0.37f, 1.0f}}));
+    m_Animator.AddState(AnimationClip("Fade", 0.37f)
+                            .Drive({&m_Model, [&](float value) { alpha = value; }}, {{0.0f, 0.0f}, {0.37f, 1.0f}}));
     m_Animator.AddState("Done");
     m_Animator.AddTransition("Fade", "Done").AtEnd();
     RunSeconds(1.0);
