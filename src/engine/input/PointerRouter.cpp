@@ -6,10 +6,9 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace plink {
-
-SceneObject* HitTestWidgets(Vec2 screenPosition);
 
 namespace {
 

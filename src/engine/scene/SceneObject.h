@@ -10,6 +10,7 @@
 
 namespace plink {
 
+class Widget;
 struct Scene;
 
 // A named node of a scene's tree, with a place in space and a list of components. Objects are made by AddChild, by
@@ -45,6 +46,8 @@ public:
     template <class T, class... Args>
     T& Add(Args&&... args) {
         T* added = new T(std::forward<Args>(args)...);
+        if constexpr (std::is_base_of_v<Widget, T>)
+            m_Widget = added;
         Attach(std::unique_ptr<Component>(added), detail::OverriddenHooks<T>());
         return *added;
     }
@@ -77,6 +80,8 @@ public:
         return match || !m_Parent ? match : m_Parent->GetInParents<T>();
     }
     std::span<const std::unique_ptr<Component>> Components() const { return m_Components; }
+    // Its one widget, or null, without a search.
+    Widget* GetWidget() const { return m_Widget; }
 
     // --- Tree
 
@@ -138,6 +143,7 @@ private:
     friend class Component;
     friend class SceneGraph;
     friend class Scheduler;
+    friend class Widget;
 
     SceneObject(std::string name, Scene* scene);
 
@@ -162,6 +168,7 @@ private:
     SceneObject* m_Parent = nullptr;
     std::vector<SceneObject*> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+    Widget* m_Widget = nullptr;
     Vec3 m_Position{0.0f};
     Quat m_Rotation = kNoRotation;
     Vec3 m_Scale{1.0f};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace plink {
+
+class DrawList;
+
+// The root of a tree of widgets. It covers the screen and is always kWidth units wide, so its height follows the
+// screen's shape: 1440 at 3:4, 1920 at 9:16, 2400 at 9:20.
+//
+// A canvas below another is placed like any widget and draws in its turn, unless it is given a sort order.
+// SetEnabled(false) stops a canvas from being drawn and touched while its objects go on running.
+class Canvas : public Widget {
+public:
+    static constexpr float kWidth = 1080.0f;
+
+    Canvas();
+
+    // Higher orders draw later; equal ones in the order of their creation. Canvases below Scenes::OverlayRoot come
+    // after all others.
+    void SetSortOrder(int order) { m_SortOrder = order; }
+    // Makes it a label in the 3D world instead: it stands at its object, faces the main camera, takes no touches and
+    // draws beneath every screen canvas. One canvas unit is that many world units.
+    void SetInWorld(Vec2 size, float worldUnitsPerUnit);
+    bool IsInWorld() const { return m_WorldUnitsPerUnit > 0.0f; }
+
+    // Screen pixels for each unit of a screen canvas, and the size of the screen in those units.
+    static float PixelsPerUnit();
+    static Vec2 ScreenSizeInUnits();
+
+private:
+    friend class Widget;
+    friend class WidgetWalk;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnAfterAnimation() override;
+
+    void FollowScreen();
+    // Takes the world positions of its widgets to the screen; none for a label that the camera cannot see.
+    std::optional<Mat4> Projection() const;
+
+    std::optional<int> m_SortOrder;
+    float m_WorldUnitsPerUnit = 0.0f;
+    int m_Sequence = 0;
+};
+
+// Adds every shown widget to the list, back to front.
+void DrawCanvases(DrawList& list);
+// The object of the topmost live widget that takes touches at the position, or null.
+SceneObject* HitTestWidgets(Vec2 screenPosition);
+
+} // namespace plink
