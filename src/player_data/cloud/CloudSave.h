@@ -1,0 +1,49 @@
+#pragma once
+
+#include "player_data/saves/SaveFileType.h"
+
+#include <string>
+
+namespace plink {
+
+// The upload throttle of one kind of save, which turns a burst of changes into one upload: the kind goes out once it
+// has been left alone for five seconds, and never while it is still being uploaded. It only decides; the uploads are
+// made by UserAccountManager.
+//
+// A change stays noted on the device until an upload that holds it has succeeded, so neither a failed request nor the
+// end of the game leaves the cloud behind for good.
+class CloudSave {
+public:
+    // Begins as changed when an earlier run left the kind unsent.
+    explicit CloudSave(SaveFileType saveType);
+
+    void SetIsChanged();
+    // Notes a change whose upload is timed by an IntervalCloudSave.
+    void SetIsDeferred();
+    // To be asked once a frame. A true answer takes the change: the caller must upload.
+    bool IsCanSaveNow();
+
+    void StartUploading();
+    // A failure counts as a new change.
+    void FinishUploading(bool isSuccess);
+    bool IsUploading() const { return m_UploadsUnderWay > 0; }
+
+    // USER only: the text of the latest upload. When that succeeds, it becomes UserAccountManager::m_LastSaveUserData.
+    std::string m_LastDataSaved;
+
+private:
+    void CheckCooldownTimer();
+    void Saved();
+    void SetPending(bool isPending) const;
+    void RefreshLastSaveUserData() const;
+
+    SaveFileType m_SaveType;
+    float m_CooldownTimer;
+    int m_UploadsUnderWay = 0;
+    bool m_IsChanged = false;
+    bool m_IsDeferred = false;
+    // The first change goes out at once when the kind's last upload is old or unknown.
+    bool m_IsFirstSave = false;
+};
+
+} // namespace plink
