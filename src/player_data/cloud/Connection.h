@@ -63,7 +63,8 @@ public:
 
     // The next three are for this device's own account. They send nothing, and report a failure at once, for a player
     // without an id and on a permanently offline device. The first two count toward the kind's throttle.
-    void UploadObject(SaveFileType saveType, const std::string& uid, std::string content, ProcessUploadData action = {});
+    void UploadObject(SaveFileType saveType, const std::string& uid, std::string content,
+                      ProcessUploadData action = {});
     void UploadSeasonalCurrencyData(CurrentSeason season, const std::string& uid, std::string content,
                                     ProcessUploadData action = {});
     void UploadMail(const std::string& uid, std::string content, ProcessUploadData action = {});
