@@ -1,0 +1,58 @@
+#pragma once
+
+#include "economy/boosts/BoostController.h"
+#include "economy/boosts/BoostState.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <optional>
+
+namespace plink {
+
+class UI_Button;
+class UI_TextmeshWithUnderlay;
+class UserData;
+
+// The state of one boost, and the behaviour of its button. It sits on an object of its own that is never hidden, so a
+// boost goes on while the HUD is away. The HUD's builder fills in the widgets; any of them may be absent.
+class BoostDataContainer : public Component {
+public:
+    // The button's action: starts a boost that is ready, and otherwise says why not.
+    void ActivateBoost();
+
+    void PlayIconFX();
+    void StopIconFX();
+    void ShowAbility(bool shown);
+    void SetState(BoostState state, float secondsRemaining = 0.0f);
+
+    std::unique_ptr<BoostController> m_BoostController;
+    Handle<UI_Button> m_ActivateButton;
+    Handle<UI_TextmeshWithUnderlay> m_ActiveTimeLeftText;
+    Handle<UI_TextmeshWithUnderlay> m_CooldownTimeLeftText;
+    Handle<SceneObject> m_BoostActivatedIconFX; // on the button, during a run
+    Handle<SceneObject> m_TimeBacking;          // behind the two texts
+    Handle<SceneObject> m_AbilityObject;        // on the island, during a run
+
+    BoostState m_State = BoostState::INIT;
+    float m_StateDurationRemaining = 0.0f; // seconds of the run or the recharge
+    int m_BoostLevel = 0;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+    void OnPause(bool paused) override { OnFocus(!paused); }
+    void OnFocus(bool focused) override;
+
+    void HandlePlayerDataLoaded(UserData& data);
+    void EvaluateButtonUnlock();
+    void HandleBoostCooldownReset();
+    void HandleBoostPrestige();
+    void RestoreCooldown();
+    void DrawButton();
+    void DrawTimer();
+
+    std::optional<int> m_ShownSeconds;
+};
+
+} // namespace plink
