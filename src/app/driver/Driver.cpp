@@ -1,0 +1,192 @@
+#include "app/driver/Driver.h"
+
+#include "app/GameScenes.h"
+#include "engine/core/Clock.h"
+#include "foundation/text/Strings.h"
+#include "platform/Platform.h"
+
+#include <fmt/format.h>
+
+namespace plink {
+
+Driver::Driver(std::optional<Engine>& engine, Deployment deployment, std::ostream& out)
+    : m_Engine(engine), m_Deployment(std::move(deployment)), m_Out(out), m_Programs{{"game", StartGame}} {
+    m_PreviousSink = Log::SetSink([this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) {
+            const auto allows = [message](const std::string& allowed) { return Strings::Contains(message, allowed); };
+            if (std::ranges::any_of(m_AllowedErrors, allows))
+                return;
+            m_Errors.emplace_back(message);
+        }
+        if (m_PreviousSink)
+            m_PreviousSink(level, message);
+    });
+}
+
+Driver::~Driver() {
+    Quit();
+    Log::SetSink(m_PreviousSink);
+}
+
+std::optional<std::string> Driver::Run(std::string_view line) {
+    struct Row {
+        std::string_view name;
+        void (Driver::*run)(const Command&);
+        bool needsProgram = true;
+    };
+    static constexpr Row kCommands[] = {
+        {"set", &Driver::Set, false},
+        {"size", &Driver::Resize, false},
+        {"online", &Driver::Online, false},
+        {"allow-error", &Driver::AllowError, false},
+        {"device", &Driver::SwitchDevice, false},
+        {"program", &Driver::SwitchProgram, false},
+        {"quit", &Driver::QuitProgram, false},
+        {"restart", &Driver::Restart, false},
+        {"wait", &Driver::Wait},
+        {"wait-for", &Driver::WaitFor},
+        {"away", &Driver::Away},
+        {"tap", &Driver::Tap},
+        {"tap-while", &Driver::TapWhileShown},
+        {"tap-at", &Driver::TapAt},
+        {"hold", &Driver::Hold},
+        {"drag", &Driver::Drag},
+        {"fling", &Driver::Fling},
+        {"zoom", &Driver::Zoom},
+        {"back", &Driver::Back},
+        {"press", &Driver::Press},
+        {"type", &Driver::Type},
+        {"see", &Driver::See},
+        {"see-no", &Driver::SeeNo},
+        {"check-texts", &Driver::CheckTexts},
+        {"dump", &Driver::Dump},
+        {"shot", &Driver::Shot},
+        {"monkey", &Driver::Monkey},
+        {"begin", &Driver::Begin},
+        {"skip-tutorial", &Driver::SkipTutorial},
+        {"give", &Driver::Give},
+        {"state", &Driver::State},
+        {"remember", &Driver::Remember},
+        {"expect", &Driver::Expect},
+    };
+    try {
+        const Command command(line);
+        if (command.IsEmpty())
+            return std::nullopt;
+        const Row* row = std::ranges::find(kCommands, command.Name(), &Row::name);
+        if (row == std::end(kCommands))
+            return "there is no command " + command.Name();
+        if (row->needsProgram && !m_Started)
+            Start();
+        (this->*row->run)(command);
+        return std::nullopt;
+    } catch (const CommandFailure& failure) {
+        return failure.what();
+    }
+}
+
+void Driver::Start() {
+    m_Engine.reset();
+    m_Engine.emplace(m_ScreenSize);
+    Deployment deployment = m_Deployment;
+    if (!m_Device.empty())
+        deployment.dataFolder /= "devices/" + m_Device;
+    if (const auto problem = Platform::Start(deployment, &World()))
+        throw CommandFailure(*problem);
+    m_Started = true;
+    m_Programs.at(m_Program)();
+    RunFrames(1);
+}
+
+void Driver::Quit() {
+    if (std::exchange(m_Started, false))
+        m_Engine.reset();
+}
+
+void Driver::RunFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        m_Engine->Step(kFrameSeconds);
+        Platform::WaitForRequests();
+    }
+}
+
+void Driver::RunSeconds(double seconds) {
+    RunFrames(RoundToInt(seconds / kFrameSeconds));
+}
+
+void Driver::RunUntil(const std::function<bool()>& condition, std::string_view what, double maxSeconds) {
+    for (int framesLeft = RoundToInt(maxSeconds / kFrameSeconds); !condition(); --framesLeft) {
+        if (framesLeft <= 0)
+            throw CommandFailure(fmt::format("waited {} s in vain for {}", maxSeconds, what));
+        RunFrames(1);
+    }
+}
+
+void Driver::Leave(double seconds) {
+    m_Engine->SetInBackground(true);
+    Clock::Advance(seconds);
+    m_Engine->SetInBackground(false);
+    RunFrames(1);
+}
+
+void Driver::Wait(const Command& command) {
+    RunSeconds(command.Number(0));
+}
+
+void Driver::Away(const Command& command) {
+    Leave(command.Number(0));
+}
+
+void Driver::QuitProgram(const Command& command) {
+    Quit();
+    Clock::Advance(command.NumberOr(0, 0.0));
+}
+
+void Driver::Restart(const Command& command) {
+    QuitProgram(command);
+    Start();
+}
+
+void Driver::SwitchDevice(const Command& command) {
+    Quit();
+    m_Device = command.Text(0);
+    World().deviceName = command.Count() > 1 ? command.Text(1) : m_Device;
+}
+
+void Driver::SwitchProgram(const Command& command) {
+    if (!m_Programs.contains(command.Text(0)))
+        throw CommandFailure("there is no program " + command.Text(0));
+    Quit();
+    m_Program = command.Text(0);
+}
+
+void Driver::Set(const Command& command) {
+    const std::map<std::string_view, std::string*> settings = {
+        {"season", &m_Deployment.season},
+        {"environment", &m_Deployment.environment},
+        {"required-version", &m_Deployment.requiredAppVersion},
+        {"language", &World().language},
+    };
+    const auto setting = settings.find(command.Text(0));
+    if (setting == settings.end())
+        throw CommandFailure("there is no setting " + command.Text(0));
+    *setting->second = command.Text(1);
+}
+
+void Driver::Resize(const Command& command) {
+    m_ScreenSize = ParseScreenSize(command.Text(0));
+    if (!m_Started)
+        return;
+    m_Engine->SetScreenSize(m_ScreenSize);
+    RunFrames(1);
+}
+
+void Driver::Online(const Command& command) {
+    World().online = command.IsOn(0);
+}
+
+void Driver::AllowError(const Command& command) {
+    m_AllowedErrors.push_back(command.Text(0));
+}
+
+} // namespace plink

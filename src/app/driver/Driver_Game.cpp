@@ -1,0 +1,163 @@
+#include "app/driver/Driver.h"
+
+#include "app/driver/Shown.h"
+#include "economy/income/RudarGenerationManager.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/GlobalEvents.h"
+#include "foundation/text/Strings.h"
+#include "player_data/account/UserAccountManager.h"
+#include "player_data/preferences/PlayerPreference.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace plink {
+
+namespace {
+
+constexpr int kFinishedTutorialStage = 6;
+constexpr double kSettleSeconds = 1.0;
+
+UserAccountManager& Account() {
+    if (!UserAccountManager::HasInstance() || !UserAccountManager::Instance()->IsUserDataReady())
+        throw CommandFailure("no player is loaded");
+    return *UserAccountManager::Instance();
+}
+
+DriverState ReadState() {
+    const UserData& player = Account().m_UserData;
+    RudarGenerationManager& income = *RudarGenerationManager::Instance();
+    return {{"hq_level", player.m_Level},
+            {"rudar", player.m_Rudar},
+            {"gems", player.m_Gems},
+            {"sparks", player.m_AvailablePrestigeCurrency},
+            {"seasonal", player.m_SeasonalCurrency},
+            {"tap_rate", income.GetFinalActiveRate()},
+            {"passive_rate", income.GetFinalPassiveRate()},
+            {"facility_levels", Account().GetTotalFacilitylevel()},
+            {"buildings", player.GetNumberOfBuildingsOwned()},
+            {"buildings_placed", player.m_TotalBuildingPlaced},
+            {"troops", player.GetNumberOfTroopsOwned()},
+            {"troops_placed", player.m_TotalTroopPlaced},
+            {"tutorial_stage", PlayerPreference::GetTutorialStarted()},
+            {"user_id", player.m_UniqueUserID},
+            {"name", player.m_UserName}};
+}
+
+const DriverValue& ValueOf(const DriverState& state, std::string_view key) {
+    const auto entry = std::ranges::find(state, key, &DriverState::value_type::first);
+    if (entry == state.end())
+        throw CommandFailure(fmt::format("the state has no key {}, or was not remembered", key));
+    return entry->second;
+}
+
+std::string Display(const DriverValue& value) {
+    if (const auto* number = std::get_if<PlinkNumber>(&value))
+        return number->GetBigNumberFormat();
+    return std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
+}
+
+// The text as a value of the same kind as the example.
+DriverValue ReadLike(const DriverValue& example, const std::string& text) {
+    if (text == Display(example))
+        return example;
+    if (std::holds_alternative<PlinkNumber>(example) && Strings::ParseDouble(text))
+        return PlinkNumber::FromFloatExponentString(text);
+    if (const auto number = Strings::ParseInt(text); number && std::holds_alternative<int>(example))
+        return *number;
+    return text;
+}
+
+bool Holds(const DriverValue& left, std::string_view relation, const DriverValue& right) {
+    if (relation == "==" || relation == "!=")
+        return (left == right) == (relation == "==");
+    if (left.index() != right.index() || (relation != "<" && relation != "<=" && relation != ">" && relation != ">="))
+        throw CommandFailure(fmt::format("cannot compare {} {} {}", Display(left), relation, Display(right)));
+    return left == right ? relation.ends_with('=') : (left < right) == relation.starts_with('<');
+}
+
+} // namespace
+
+void Driver::AwaitIsland() {
+    const Command::Word accept{"UI_PrivacyPolicy/Accept"};
+    RunUntil(
+        [&] {
+            if (const auto point = Shown::FindTouchPoint(accept))
+                Touch(*point);
+            return Scenes::IsLoaded("MainScene") && !Scenes::IsLoaded("LoadingScreen");
+        },
+        "the island", 120.0);
+    RunSeconds(kSettleSeconds);
+}
+
+// For set-up that changes what the game has built its whole state from.
+void Driver::RestartToIsland() {
+    Quit();
+    Start();
+    AwaitIsland();
+}
+
+void Driver::Begin(const Command&) {
+    AwaitIsland();
+}
+
+void Driver::SkipTutorial(const Command&) {
+    AwaitIsland();
+    PlayerPreference::SetTutorialStarted(kFinishedTutorialStage);
+    Account().m_UserData.m_TutorialState = kFinishedTutorialStage;
+    Account().TriggerLocalSaveNow(SaveFileType::USER);
+    RestartToIsland();
+}
+
+void Driver::Give(const Command& command) {
+    UserAccountManager& account = Account();
+    const std::string& what = command.Text(0);
+    const int amount = RoundToInt(command.Number(1));
+    if (what == "rudar") {
+        account.SetRudar(account.GetRudar() + PlinkNumber::FromFloatExponentString(command.Text(1)));
+        GlobalEvents::SendRudarChanged();
+    } else if (what == "gems") {
+        account.IncrementGems(amount);
+    } else if (what == "sparks") {
+        account.IncrementPrestigeCurrency(amount);
+    } else if (what == "seasonal") {
+        account.IncrementSeasonalCurrency(amount);
+    } else if (what == "hq") {
+        account.SetHQLevel(amount);
+        RestartToIsland();
+    } else {
+        throw CommandFailure("cannot give " + what);
+    }
+    RunFrames(1);
+}
+
+std::string Driver::StateOf(std::string_view key) const {
+    return Display(ValueOf(ReadState(), key));
+}
+
+void Driver::State(const Command&) {
+    nlohmann::ordered_json line;
+    for (const auto& [key, value] : ReadState())
+        line[key] = std::holds_alternative<int>(value) ? nlohmann::ordered_json(std::get<int>(value))
+                                                       : nlohmann::ordered_json(Display(value));
+    m_Out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+void Driver::Remember(const Command&) {
+    m_Remembered = ReadState();
+}
+
+void Driver::Expect(const Command& command) {
+    const std::string& key = command.Text(0);
+    const DriverValue actual = ValueOf(ReadState(), key);
+    const std::string relation = command.Count() > 2 ? command.Text(1) : "==";
+    const Command::Word& word = command.At(command.Count() > 2 ? 2 : 1);
+    const DriverValue expected =
+        word.text == "before" && !word.quoted ? ValueOf(m_Remembered, key) : ReadLike(actual, word.text);
+    if (!Holds(actual, relation, expected))
+        throw CommandFailure(fmt::format("{} is {}, not {} {}", key, Display(actual), relation, Display(expected)));
+}
+
+} // namespace plink

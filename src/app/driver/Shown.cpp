@@ -1,0 +1,159 @@
+#include "app/driver/Shown.h"
+
+#include "engine/core/Screen.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/RunningSet.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Widget.h"
+#include "foundation/text/Strings.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+namespace plink::Shown {
+
+namespace {
+
+bool HasPath(const SceneObject& object, std::string_view path) {
+    auto names = Strings::SplitViews(path, "/");
+    if (names.back() != object.Name())
+        return false;
+    for (const SceneObject* above = &object; above && !names.empty(); above = above->Parent())
+        if (above->Name() == names.back())
+            names.pop_back();
+    return names.empty();
+}
+
+bool Matches(const VisibleWidget& widget, const Command::Word& target) {
+    if (!target.quoted)
+        return HasPath(*widget.object, target.text);
+    return Strings::Contains(Strings::ReplaceAll(widget.text, "\n", " "), target.text);
+}
+
+std::vector<Collider*> CollidersNamed(const Command::Word& target) {
+    std::vector<Collider*> colliders;
+    for (Collider* collider : RunningSet<Collider>::All())
+        if (!target.quoted && Camera::Main() && HasPath(collider->Owner(), target.text))
+            colliders.push_back(collider);
+    return colliders;
+}
+
+// The middle first, then around it, since something may cover a part.
+template <class Reaches>
+std::optional<Vec2> FindPointIn(const Rect& rect, Reaches reaches) {
+    const Rect screen{Vec2(0.0f), Screen::Size()};
+    for (const float y : {0.5f, 0.75f, 0.25f})
+        for (const float x : {0.5f, 0.25f, 0.75f})
+            if (const Vec2 point = rect.min + rect.Size() * Vec2(x, y); screen.Contains(point) && reaches(point))
+                return point;
+    return std::nullopt;
+}
+
+std::optional<Vec2> PointOn(SceneObject& object, const std::vector<VisibleWidget>& widgets) {
+    return FindPointIn(object.GetWidget()->ScreenRect(), [&](Vec2 point) {
+        const SceneObject* listener = Pointer::ListenerAt(point);
+        const auto reached = std::ranges::find(widgets, listener, &VisibleWidget::object);
+        return reached != widgets.end() && reached->pressable && object.IsWithin(*listener);
+    });
+}
+
+std::optional<Vec2> PointOn(const Collider& collider) {
+    const SceneObject& object = collider.Owner();
+    const Bounds& box = collider.LocalBounds();
+    Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local = box.min + box.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+        const Vec2 point(Camera::Main()->WorldToScreenPoint(object.ToWorldPoint(local)));
+        rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+    }
+    return FindPointIn(rect, [&](Vec2 point) { return Pointer::ObjectAt(point) == &object; });
+}
+
+bool LooksLikeAnId(std::string_view text) {
+    return std::ranges::any_of(Strings::SplitViews(text, " \n"), [](std::string_view word) {
+        const bool isPlaceholder = Strings::Contains(word, "{0") || Strings::Contains(word, "{1");
+        return isPlaceholder || (word.size() > 5 && Strings::Contains(word, "_") && Strings::ToUpper(word) == word);
+    });
+}
+
+} // namespace
+
+bool Has(const Command::Word& target) {
+    const auto matches = [&](const VisibleWidget& widget) { return Matches(widget, target); };
+    return std::ranges::any_of(ListVisibleWidgets(), matches) || !CollidersNamed(target).empty();
+}
+
+std::optional<Vec2> FindTouchPoint(const Command::Word& target) {
+    const std::vector<VisibleWidget> widgets = ListVisibleWidgets(OutOfView::Include);
+    std::vector<const VisibleWidget*> candidates;
+    for (const VisibleWidget& widget : widgets)
+        if (Matches(widget, target))
+            candidates.push_back(&widget);
+    std::ranges::stable_partition(candidates, [&](const VisibleWidget* widget) { return widget->text == target.text; });
+
+    for (const bool scroll : {false, true}) {
+        for (const VisibleWidget* candidate : candidates) {
+            if (scroll)
+                ScrollIntoView(*candidate->object);
+            if (const auto point = PointOn(*candidate->object, widgets))
+                return point;
+        }
+    }
+    for (const Collider* collider : CollidersNamed(target))
+        if (const auto point = PointOn(*collider))
+            return point;
+    return std::nullopt;
+}
+
+Vec2 TouchPoint(const Command::Word& target) {
+    if (const auto point = FindTouchPoint(target))
+        return *point;
+    for (const VisibleWidget& widget : ListVisibleWidgets()) {
+        if (!Matches(widget, target))
+            continue;
+        const SceneObject* cover = Pointer::WidgetAt(widget.rect.Center());
+        if (cover && !cover->IsWithin(*widget.object) && !widget.object->IsWithin(*cover))
+            throw CommandFailure(fmt::format("{} is covered by {}", target.text, cover->Path()));
+        throw CommandFailure(target.text + " is disabled or takes no touches");
+    }
+    throw CommandFailure(target.text + (Has(target) ? " is covered or off the screen" : " is not shown"));
+}
+
+std::vector<Vec2> TouchPoints() {
+    std::vector<Vec2> points;
+    for (const VisibleWidget& widget : ListVisibleWidgets())
+        if (widget.pressable && Pointer::ListenerAt(widget.rect.Center()) == widget.object)
+            points.push_back(widget.rect.Center());
+    return points;
+}
+
+std::vector<std::string> TextFaults() {
+    std::vector<std::string> faults;
+    for (const VisibleWidget& widget : ListVisibleWidgets(OutOfView::Include)) {
+        const char* fault = LooksLikeAnId(widget.text) ? "shows a raw id" : widget.overflows ? "overflows" : nullptr;
+        if (fault)
+            faults.push_back(fmt::format("{} {}: \"{}\"", widget.object->Path(), fault, widget.text));
+    }
+    return faults;
+}
+
+void Dump(std::ostream& out) {
+    for (const VisibleWidget& widget : ListVisibleWidgets()) {
+        // As in scripts: fractions of the screen from its top left.
+        const Vec2 min = widget.rect.min / Screen::Size();
+        const Vec2 max = widget.rect.max / Screen::Size();
+        const bool covered = widget.pressable && Pointer::ListenerAt(widget.rect.Center()) != widget.object;
+        out << fmt::format("{}/{} [{:.2f} {:.2f} {:.2f} {:.2f}]", widget.object->Parent()->Name(),
+                           widget.object->Name(), min.x, 1.0f - max.y, max.x, 1.0f - min.y);
+        if (!widget.text.empty())
+            out << " \"" << Strings::ReplaceAll(widget.text, "\n", "\\n") << '"';
+        out << (covered ? " covered" : widget.pressable ? " pressable" : "") << (widget.overflows ? " overflows" : "")
+            << '\n';
+    }
+}
+
+} // namespace plink::Shown
