@@ -151,8 +151,10 @@ void Dump(std::ostream& out) {
                            widget.object->Name(), min.x, 1.0f - max.y, max.x, 1.0f - min.y);
         if (!widget.text.empty())
             out << " \"" << Strings::ReplaceAll(widget.text, "\n", "\\n") << '"';
-        out << (covered ? " covered" : widget.pressable ? " pressable" : "") << (widget.overflows ? " overflows" : "")
-            << '\n';
+        out << (covered            ? " covered"
+                : widget.pressable ? " pressable"
+                                   : "")
+            << (widget.overflows ? " overflows" : "") << '\n';
     }
 }
 
