@@ -20,6 +20,8 @@ public:
     RecordMap<DailyAchievementsData>& GetDailyAchievements() { return m_DailyAchievementsDict; }
     RecordMap<QuestData>& GetQuests() { return m_QuestDict; }
 
+    // Reads the three tables and raises OnAchievementsDataLoaded.
+    void StartLoadingData();
     // Each reads its table anew, with the progress that is stored; references to its records do not survive that.
     void LoadAchievementsData();
     void LoadDailyAchievementsData();
@@ -67,7 +69,6 @@ private:
     void OnPause(bool paused) override { OnLeaveApplication(!paused); }
     void OnFocus(bool focused) override { OnLeaveApplication(focused); }
 
-    void StartLoadingData();
     void HandlePlayerUIManagerLoaded();
     void HandleAchievementRudarEarnedProgress(const std::string& achievementCategoryID, const PlinkNumber& rudarEarned);
 

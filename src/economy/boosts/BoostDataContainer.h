@@ -9,7 +9,7 @@
 
 namespace plink {
 
-class UI_Button;
+class Button;
 class UI_TextmeshWithUnderlay;
 class UserData;
 
@@ -26,7 +26,7 @@ public:
     void SetState(BoostState state, float secondsRemaining = 0.0f);
 
     std::unique_ptr<BoostController> m_BoostController;
-    Handle<UI_Button> m_ActivateButton;
+    Handle<Button> m_ActivateButton;
     Handle<UI_TextmeshWithUnderlay> m_ActiveTimeLeftText;
     Handle<UI_TextmeshWithUnderlay> m_CooldownTimeLeftText;
     Handle<SceneObject> m_BoostActivatedIconFX; // on the button, during a run

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace plink {
+
+class UI_DialogueScript;
+
+// Plays a dialogue on the HUD's popup canvas, over a darkened background. Its type comes back in OnDialogueComplete.
+// Null without a HUD.
+UI_DialogueScript* OpenDialogue(const std::string& dialogueKey, int dialogueType);
+
+} // namespace plink

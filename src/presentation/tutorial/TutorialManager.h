@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+#include "presentation/tutorial/TutorialQuestEnum.h"
+
+namespace plink {
+
+// Leads a new player through the first six quests.
+class TutorialManager : public Singleton<TutorialManager> {
+public:
+    TutorialQuestEnum m_CurrentState = TutorialQuestEnum::PHASE1_TUTORIALNOTSTARTED;
+};
+
+} // namespace plink
