@@ -80,10 +80,12 @@ public:
     static std::vector<int> GetExpandedNumbersList(std::span<const int> numbersList, int exponent);
 
 private:
-    class Columns;
+    friend class DigitColumns;
 
-    void ReadInt(int number, std::string_view reportHead, std::string_view reportSeparator);
-    std::vector<std::string_view> ReadGroups(std::span<const std::string_view> pieces, int exponent);
+    // False for a negative number whose sign has no room in its leading group.
+    bool ReadInt(int number);
+    // The reader's name and the text are for the report of a piece that is not a number.
+    void ReadStored(std::span<const std::string> pieces, int exponent, std::string_view reader, std::string_view text);
     static void ReportError(const std::string& message);
 
     std::array<int, kMaxSize> m_Number{};

@@ -9,7 +9,7 @@ namespace plink {
 class UserData;
 
 // Reloads the game: the loading scene replaces the main scene and start-up runs again. This serves a change of
-// language, the return from a long absence and the switch to another account.
+// language, the return from a long absence and the switch to another account. Asking twice reloads once.
 class Global_TransitionManager : public Singleton<Global_TransitionManager> {
 public:
     void LoadLoadingScene();
@@ -18,7 +18,8 @@ public:
 
     // The scene that the game is headed for: the main scene, until a reload starts.
     std::string GetNextSceneName() const;
-    // From the start of a reload until the next island is built.
+    // True from the start of the main scene until its island is built, and again from the start of a reload.
+    bool IsSceneLocked() const { return m_SceneLocked; }
     bool IsReloading() const { return m_Reloading; }
 
     void OnEnable() override;
@@ -26,10 +27,9 @@ public:
 
 private:
     void Initialise() override { ReportDuplicate(); }
-    void EndSceneLock();
-    void DestroyManagers();
-    void StartReload();
+    void EndSceneLock() { m_SceneLocked = m_Reloading; }
 
+    bool m_SceneLocked = true;
     bool m_Reloading = false;
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+
+namespace plink {
+
+// The player's inbox.
+class MailManager : public Singleton<MailManager> {
+private:
+    void Initialise() override { ReportDuplicate(); }
+};
+
+} // namespace plink
