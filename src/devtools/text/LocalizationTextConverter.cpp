@@ -68,7 +68,8 @@ std::optional<std::string> LocalizationTextConverter::ReadTemplate() {
     }
     const std::optional<std::string> content = ReadWholeFile(file);
     if (!content || Strings::Trim(*content).empty()) {
-        Logging::LogError(fmt::format("[ReadTemplate] error: template.txt {}.", content ? "is empty" : "cannot be read"));
+        Logging::LogError(
+            fmt::format("[ReadTemplate] error: template.txt {}.", content ? "is empty" : "cannot be read"));
         return std::nullopt;
     }
     const std::string text = Strings::ReplaceAll(*content, "\r\n", "\n");

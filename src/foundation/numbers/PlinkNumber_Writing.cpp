@@ -89,7 +89,8 @@ float PlinkNumber::GetProgressRatio(const PlinkNumber& progressTarget) const {
         return 0.0f;
     const Scientific own = ToScientific(*this);
     const Scientific target = ToScientific(progressTarget);
-    const float ratio = own.mantissa / (target.mantissa * std::pow(10.0f, static_cast<float>(target.power - own.power)));
+    const float ratio =
+        own.mantissa / (target.mantissa * std::pow(10.0f, static_cast<float>(target.power - own.power)));
     return std::isnan(ratio) ? 0.0f : Clamp01(ratio);
 }
 

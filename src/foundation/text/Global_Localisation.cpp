@@ -17,9 +17,9 @@ namespace {
 constexpr std::string_view kEmptyTextId = "UNLOCK_CONDITION_NONE";
 
 // A tag's place is the number of its picture in the text renderer's icon sheet.
-constexpr std::array<std::string_view, 11> kIconTags{
-    "{iconKogg}",   "{iconCoins}", "{iconGems}", "{iconTikoian}", "{iconVarnping}", "{iconShado}",
-    "{iconTrophy}", "{iconWinta}", "{iconFlam}", "{iconRok}",     "{iconWata}"};
+constexpr std::array<std::string_view, 11> kIconTags{"{iconKogg}",     "{iconCoins}", "{iconGems}",   "{iconTikoian}",
+                                                     "{iconVarnping}", "{iconShado}", "{iconTrophy}", "{iconWinta}",
+                                                     "{iconFlam}",     "{iconRok}",   "{iconWata}"};
 
 struct TextHash : std::hash<std::string_view> {
     using is_transparent = void;

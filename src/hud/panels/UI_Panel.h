@@ -15,6 +15,8 @@ public:
         SceneObject* panel = CreatePanelObject(ePanel, parent, op);
         return panel ? panel->Get<T>() : nullptr;
     }
+    // Closes every open panel.
+    void DestroyAllPanel();
     bool IsPopUpShowing() const;
 
 private:
