@@ -50,6 +50,9 @@ struct Deployment {
     static Deployment FromEnvironment();
     static Deployment FromVariables(const Variables& variables);
 
+    // The version of this build.
+    static std::string BuiltVersion();
+
     // Why the game cannot run with these settings; empty when it can. Never quotes a value.
     std::string Problem() const;
     // True when no cloud address is set.
@@ -84,9 +87,6 @@ struct Deployment {
     std::string chatUrl;
     std::string chatKey;
     std::string testServerUrl;
-
-private:
-    static std::string BuiltVersion();
 };
 
 } // namespace plink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Callback.h"
 #include "platform/Deployment.h"
 
 #include <optional>
@@ -28,7 +29,7 @@ class StorageProblems;
 //     Platform::Preferences().SetInt("volume", 3);
 //
 // It is started once for each run of the engine, before the first scene loads, and ends with the engine. After each
-// frame, and on pause and quit, it makes what has changed durable; the game itself never commits.
+// frame, and on pause and quit, it makes what has changed durable; the game need never commit.
 class Platform {
 public:
     // Gives a message for the user when the platform cannot start, as when another copy of the game is using the data
@@ -42,6 +43,11 @@ public:
     static SaveFiles& Files();
     static CredentialStore& Credentials();
     static StorageProblems& Problems();
+
+    // Raised before the commit of each frame, pause and quit, for whoever still holds changes back.
+    static Event<>& OnBeforeCommit();
+    // Commits at once, without that event.
+    static void Commit();
 
     static Cloud& GetCloud();
     static HttpClient& Http();

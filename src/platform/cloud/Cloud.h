@@ -16,9 +16,6 @@ class Sandbox;
 // a frame, and each is answered within the deployment's time-out.
 class Cloud {
 public:
-    // The most that an object or a database answer may hold.
-    static constexpr size_t kMaxBytes = 4 * 1024 * 1024;
-
     Cloud(const Deployment& deployment, Requests& requests, Sandbox* sandbox);
     ~Cloud();
 

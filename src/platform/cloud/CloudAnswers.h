@@ -6,6 +6,9 @@
 // What the cloud answers. An error text is safe to log: it never holds an address, a key, a token or a path.
 namespace plink {
 
+// The most that is sent or accepted in one request.
+constexpr size_t kMaxCloudBytes = 4 * 1024 * 1024;
+
 enum class CloudStatus {
     Found,
     // The cloud said that there is no such thing.
@@ -47,6 +50,7 @@ struct CloudAccount {
     std::string id;
     // Empty for an anonymous account.
     std::string email;
+    // 0 until the account has been reloaded.
     double createdUnixSeconds = 0.0;
     double lastSignInUnixSeconds = 0.0;
 };

@@ -15,5 +15,7 @@ bool IsSafeSegment(std::string_view text);
 // Safe segments joined by "/", the last with at most one extension: "users/17/uad.txt".
 bool IsSafeObjectKey(std::string_view key);
 bool IsSafePath(const DatabasePath& path);
+// The names with "/" between them.
+std::string JoinPath(const DatabasePath& path);
 
 } // namespace plink

@@ -11,7 +11,7 @@ class CloudRequests;
 struct AccountRequest;
 
 // The account in whose name the database is used. It lasts until the game ends, and its token is renewed as needed.
-class CloudSignIn {
+class CloudSignIn : public Object {
 public:
     explicit CloudSignIn(CloudRequests& requests) : m_Requests(requests) {}
 
@@ -28,7 +28,7 @@ public:
 
     const std::optional<CloudAccount>& CurrentAccount() const { return m_Account; }
 
-    // Raised after the current account has changed, and after a sign-in has brought a new token.
+    // Both are raised, in this order, after the current account, and with it the token, has changed.
     Event<> OnStateChanged;
     Event<> OnTokenChanged;
 
@@ -38,6 +38,8 @@ private:
 
     CloudRequests& m_Requests;
     std::optional<CloudAccount> m_Account;
+    // Tells the answers to requests made before a sign-out from those made since.
+    int m_SignOutCount = 0;
 };
 
 } // namespace plink

@@ -7,11 +7,12 @@
 namespace plink {
 
 class CloudRequests;
+enum class DatabaseVerb;
 
 // The cloud's database: one tree of JSON, read and written by path. Values travel as JSON text, so a stored text comes
 // back in quotes, and members come back in any order. Nulls and empty objects are not stored. Requests are carried out
 // in the order made, and a write is sent even if its owner is gone. A request fails while nobody is signed in, and
-// when a name of its path is not a safe segment.
+// when a name in its path or its JSON is not a safe segment.
 class JsonDatabase {
 public:
     explicit JsonDatabase(CloudRequests& requests) : m_Requests(requests) {}
@@ -25,6 +26,8 @@ public:
     void Push(const DatabasePath& path, std::string json, Reply<CloudWrite> reply = {});
 
 private:
+    void Write(DatabaseVerb verb, const DatabasePath& path, std::string json, Reply<CloudWrite> reply);
+
     CloudRequests& m_Requests;
 };
 

@@ -34,6 +34,10 @@ public:
     void GetDelivered(const std::string& folder, const std::string& name, Reply<CloudRead> reply) const;
 
 private:
+    // Answers a request that must not be sent, and then gives true.
+    template <class Answer>
+    bool Refuses(bool isSafe, Reply<Answer>& reply) const;
+
     CloudRequests* m_Requests;
     BucketAccess m_Access;
 };

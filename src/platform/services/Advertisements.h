@@ -36,7 +36,6 @@ private:
     const Device& m_Device;
     bool m_IsInitialised = false;
     bool m_IsAvailable = true;
-    int m_ShownCount = 0;
     std::deque<AdResult> m_Scripted;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Picture.h"
 #include "platform/Reply.h"
 
 #include <deque>
@@ -36,21 +37,20 @@ struct GraphAnswer {
     std::string error;
     // JSON: {"id":"","name":""}, or {"error":{"code":190,"message":""}}. Empty for a picture and while offline.
     std::string raw;
-    // For a picture query, the bytes of an SVG image.
-    std::string picture;
+    Picture picture;
 };
 
 // The social network, played by a local sign-in sheet that asks for a profile name. One name is one social id on every
 // device. The session is kept with the credentials. The game is paused while a sheet shows, and resumed before it gets
 // the answer.
-class SocialLogin {
+class SocialLogin : public Object {
 public:
     // The codes of graph errors.
     static constexpr int kTokenExpired = 190;
     static constexpr int kNotLoggedIn = 102;
     static constexpr int kUnknownQuery = 100;
 
-    SocialLogin(Sheets& sheets, Requests& requests, CredentialStore& credentials, const Device& device);
+    SocialLogin(Sheets& sheets, Requests& requests, CredentialStore& credentials, Device& device);
 
     // `onGameShown` is told false when one of the network's sheets hides the game, and true when it has gone.
     void Initialise(Callback<> onInitialised, Callback<bool> onGameShown = {});
@@ -71,7 +71,9 @@ public:
     void ShareLink(const std::string& url, const std::string& title, const std::string& description,
                    Reply<SocialAnswer> reply);
 
+    // Case and blanks make no difference.
     static std::string SocialIdOf(const std::string& profileName);
+    static Picture PictureOf(const std::string& socialId);
 
     // For tests: the next login ends at once with this profile name, or is cancelled when there is none.
     void ScriptNextLogin(std::optional<std::string> profileName) { m_ScriptedLogins.push_back(std::move(profileName)); }
@@ -82,13 +84,16 @@ private:
     void LogIn(std::vector<std::string> permissions, Reply<SocialAnswer> reply);
     void IssueToken(std::vector<std::string> permissions);
     void RestoreSession();
-    void TellGameShown(bool shown);
+    bool HasLiveToken() const;
+    // Tells whoever listens that a sheet now hides the game; the reply that it gives tells of the return.
+    template <class Result>
+    Callback<Result> WhileHidden(std::function<void(Result)> then);
     GraphAnswer AnswerGraph(const std::string& query);
 
     Sheets& m_Sheets;
     Requests& m_Requests;
     CredentialStore& m_Credentials;
-    const Device& m_Device;
+    Device& m_Device;
     bool m_IsInitialised = false;
     Callback<bool> m_OnGameShown;
     std::string m_ProfileName;

@@ -45,7 +45,9 @@ private:
     template <typename T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
-    void Open(Durability durability);
+    // False when the store is damaged.
+    bool Open(Durability durability);
+    void SetAside();
     void WriteChanges();
 
     std::filesystem::path m_File;

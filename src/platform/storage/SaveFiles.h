@@ -30,6 +30,8 @@ public:
     bool Flush();
 
 private:
+    bool Store(const std::string& name, const std::string& bytes);
+
     std::filesystem::path m_Folder;
     Durability m_Durability;
     StorageProblems& m_Problems;

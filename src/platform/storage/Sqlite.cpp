@@ -1,0 +1,131 @@
+#include "platform/storage/Sqlite.h"
+
+#include "platform/storage/Files.h"
+
+#include <sqlite3.h>
+
+namespace plink {
+namespace {
+
+void Check(int code) {
+    if (code != SQLITE_OK)
+        throw SqliteError(code);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const Sqlite::Value& value) {
+    if (const auto* integer = std::get_if<int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* real = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, index, *real);
+    const auto& text = std::get<std::string>(value);
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Sqlite::Row ReadRow(sqlite3_stmt* statement) {
+    Sqlite::Row row(sqlite3_column_count(statement));
+    for (int column = 0; column < std::ssize(row); ++column) {
+        const int type = sqlite3_column_type(statement, column);
+        if (type == SQLITE_FLOAT) {
+            row[column] = sqlite3_column_double(statement, column);
+        } else if (type == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row[column] = std::string(text, sqlite3_column_bytes(statement, column));
+        } else {
+            row[column] = static_cast<int64_t>(sqlite3_column_int64(statement, column));
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+SqliteError::SqliteError(int code) : std::runtime_error(sqlite3_errstr(code)), m_Code(code) {}
+
+bool SqliteError::IsDamage() const {
+    // The statements are fixed, so a plain error means that the tables are not the ones they were written for.
+    return m_Code == SQLITE_CORRUPT || m_Code == SQLITE_NOTADB || m_Code == SQLITE_ERROR;
+}
+
+bool SqliteError::IsBusy() const {
+    return m_Code == SQLITE_BUSY;
+}
+
+void Sqlite::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Sqlite::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Sqlite::Sqlite(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    m_Connection.reset(connection);
+    Check(code);
+}
+
+void Sqlite::UseWriteAheadLog(Durability durability) {
+    Run(durability == Durability::SurvivesPowerCut ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+    Run("PRAGMA journal_mode = WAL");
+}
+
+void Sqlite::SetPatience(long milliseconds) {
+    sqlite3_busy_timeout(m_Connection.get(), static_cast<int>(milliseconds));
+}
+
+void Sqlite::LeaveUntouched() {
+    sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+std::vector<Sqlite::Row> Sqlite::Run(const std::string& sql, std::initializer_list<Value> parameters) {
+    sqlite3_stmt* statement = Compile(sql);
+    int index = 0;
+    for (const Value& parameter : parameters)
+        Check(Bind(statement, ++index, parameter));
+
+    std::vector<Row> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        rows.push_back(ReadRow(statement));
+    // Resetting repeats the error that ended the steps, if one did.
+    Check(sqlite3_reset(statement));
+    return rows;
+}
+
+void Sqlite::Transact(const std::function<void()>& changes) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        changes();
+        Run("COMMIT");
+    } catch (...) {
+        // Some errors have rolled back already, which makes this one fail harmlessly.
+        sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+sqlite3_stmt* Sqlite::Compile(const std::string& sql) {
+    auto& compiled = m_Statements[sql];
+    if (!compiled) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(m_Connection.get(), sql.c_str(), -1, &statement, nullptr));
+        compiled.reset(statement);
+    }
+    return compiled.get();
+}
+
+const std::string& AsText(const Sqlite::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
+    throw SqliteError(SQLITE_CORRUPT);
+}
+
+double AsNumber(const Sqlite::Value& value) {
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
+    if (const auto* integer = std::get_if<int64_t>(&value))
+        return static_cast<double>(*integer);
+    throw SqliteError(SQLITE_CORRUPT);
+}
+
+} // namespace plink
