@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 
@@ -40,8 +41,10 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(m_ActiveSelf, active) != active)
-        InheritAndNotify();
+    if (std::exchange(m_ActiveSelf, active) == active)
+        return;
+    InvalidateLayout();
+    InheritAndNotify();
 }
 
 bool SceneObject::IsLive() const {
@@ -52,6 +55,7 @@ void SceneObject::Destroy() {
     if (!m_Parent || std::exchange(m_DestroyedItself, true))
         return;
     Local<SceneGraph>().DestroyLater(*this);
+    InvalidateLayout();
     InheritAndNotify();
 }
 
@@ -86,14 +90,18 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace) {
         Log::Error("[SceneObject] Cannot move " + Path() + " below " + parent->Path());
         return;
     }
+    const Vec3 worldPosition = Position();
     if (keepWorldPlace) {
-        m_Position = parent->ToLocalPoint(Position());
         m_Rotation = glm::conjugate(parent->Rotation()) * Rotation();
         m_Scale = Unscaled(WorldScale(), parent->WorldScale());
     }
     DetachFromParent();
     m_Parent = parent;
     parent->m_Children.push_back(this);
+    if (m_Widget)
+        m_Widget->HandleNewParent();
+    if (keepWorldPlace)
+        m_Position = parent->ToLocalPoint(worldPosition);
     MarkWorldStale();
     InheritAndNotify();
 }
@@ -135,7 +143,13 @@ void SceneObject::SetAsLastSibling() {
 }
 
 void SceneObject::DetachFromParent() {
+    InvalidateLayout();
     std::erase(m_Parent->m_Children, this);
+}
+
+void SceneObject::InvalidateLayout() {
+    if (m_Widget)
+        m_Widget->Invalidate();
 }
 
 // Takes over from the parent all that an object inherits, and lists the components whose running may change by it.

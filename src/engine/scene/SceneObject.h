@@ -158,6 +158,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
     void DetachFromParent();
+    void InvalidateLayout();
     void Inherit(std::vector<Component*>& affected);
     void InheritAndNotify();
     void MarkWorldStale();

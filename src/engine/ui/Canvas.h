@@ -20,7 +20,7 @@ public:
     // Higher orders draw later; equal ones in the order of their creation. Canvases below Scenes::OverlayRoot come
     // after all others.
     void SetSortOrder(int order) { m_SortOrder = order; }
-    // Makes it a label in the 3D world instead: it stands at its object, faces the main camera, takes no touches and
+    // Makes it a label in the 3D world instead: it stands at its object, faces the main camera and
     // draws beneath every screen canvas. One canvas unit is that many world units.
     void SetInWorld(Vec2 size, float worldUnitsPerUnit);
     bool IsInWorld() const { return m_WorldUnitsPerUnit > 0.0f; }
@@ -38,7 +38,7 @@ private:
     void OnDisable() override;
     void OnAfterAnimation() override;
 
-    void FollowScreen();
+    void FollowAnchors() override;
     // Takes the world positions of its widgets to the screen; none for a label that the camera cannot see.
     std::optional<Mat4> Projection() const;
 

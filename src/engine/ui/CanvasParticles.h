@@ -6,13 +6,13 @@ namespace plink {
 
 class ParticleSystem;
 
-// Draws the ParticleSystem on its object in its turn among the widgets, clipped and faded with them.
+// Draws a ParticleSystem in its turn among the widgets, clipped and faded with them.
 class CanvasParticles : public Widget {
-private:
-    void OnStart() override;
-    void Draw(WidgetPainter& painter) override;
-
+public:
     Handle<ParticleSystem> m_System;
+
+private:
+    void Draw(WidgetPainter& painter) override;
 };
 
 } // namespace plink

@@ -21,6 +21,8 @@ public:
     void SetSolid(bool solid) { m_Solid = solid; }
     // Shows the picture as large as fits, centred, instead of stretching it.
     void SetPreserveAspect(bool preserve) { m_PreserveAspect = preserve; }
+    // Draws this far outside its rectangle, for a picture that holds its own shadow.
+    void SetOverhang(Insets overhang) { m_Overhang = overhang; }
     // The part that is shown, from the left: 0 to 1. A nine-sliced picture keeps both its ends.
     void SetFillAmount(float amount) { m_FillAmount = amount > 0.0f ? std::min(amount, 1.0f) : 0.0f; }
     float FillAmount() const { return m_FillAmount; }
@@ -30,6 +32,7 @@ private:
 
     Picture m_Picture;
     Picture m_OverridePicture;
+    Insets m_Overhang;
     float m_FillAmount = 1.0f;
     bool m_Solid = false;
     bool m_PreserveAspect = false;

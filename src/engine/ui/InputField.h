@@ -5,7 +5,7 @@
 
 namespace plink {
 
-// One line of text that the player edits. A tap gives it the keyboard; Enter, Escape or a touch elsewhere takes the
+// One line of text that the player edits. A tap gives it the keyboard; Enter or a touch elsewhere takes the
 // keyboard away. What an input method is still composing shows at the caret but is not yet part of the text.
 class InputField : public Control {
 public:
@@ -19,7 +19,7 @@ public:
     void EndEditing();
     bool IsEditing() const { return m_Editing; }
 
-    // The label and the caret share a parent, which clips them; the label slides in it to keep the caret in view.
+    // These three are anchored to the left of one parent, which clips them; the label slides to keep the caret in view.
     Handle<Text> m_Label;
     Handle<Widget> m_Caret;
     // Underlines what is being composed.
@@ -36,7 +36,7 @@ private:
     void OnFrame() override;
     void OnPointerClick(const PointerEvent& event) override;
 
-    bool ShouldEndEditing() const;
+    bool IsTouchedElsewhere() const;
     void ApplyEditingKeys();
     // Puts the text in place of that many characters, and the caret after it.
     void Replace(int first, int count, std::string_view text);

@@ -38,6 +38,7 @@ struct Placement {
     // Placed by its anchors even when the parent has a layout.
     bool floating = false;
 
+    constexpr bool Fits(int axis) const { return size[axis] < kFit / 2.0f; }
     constexpr bool Stretches(int axis) const { return anchorMin[axis] != anchorMax[axis]; }
 
     // Keeps that far from the parent's edges: all four, (x, y), or (left, top, right, bottom).

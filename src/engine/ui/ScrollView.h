@@ -15,7 +15,7 @@ public:
     // 0 at the left and 1 at the right.
     float HorizontalPosition() const;
     void SetHorizontalPosition(float position);
-    void StopMovement() { m_Velocity = {}; }
+    void StopMovement() { m_Velocity = 0.0f; }
     // Moves at once, and no further than it takes to show a widget of the content.
     void Reveal(Widget& widget);
 
@@ -46,13 +46,15 @@ private:
     float Range() const;
     void SetOffset(float offset);
     void JumpTo(float offset);
-    float Along(Vec2 movement) const;
+    float Progress() const;
+    // The position of a touch along the axis, growing as it pulls the content onward.
+    float PointOf(const PointerEvent& event) const;
     void Coast(float seconds);
     void PlaceThumb();
 
     float m_Velocity = 0.0f;
-    float m_GrabOffset = 0.0f;
-    float m_GrabPoint = 0.0f;
+    // The offset less the point of the touch, when the drag began.
+    float m_Grip = 0.0f;
     float m_LastOffset = 0.0f;
     float m_LastRange = -1.0f;
     std::optional<int> m_DraggingTouch;

@@ -4,7 +4,7 @@
 
 namespace plink {
 
-// A value in a range, shown from left to right. One that is not interactable is a progress bar.
+// A value in a range, shown from left to right. Disabled as a component, it is a progress bar that touches pass by.
 class Slider : public Control, public DragListener {
 public:
     // 0 to 1 at first.
@@ -22,7 +22,6 @@ public:
     Event<float> OnValueChanged;
 
 private:
-    void OnCreate() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 

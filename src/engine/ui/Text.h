@@ -10,7 +10,7 @@ namespace plink {
 class TextBlock;
 
 // Shows UTF-8 text in its rectangle: wrapped (Chinese and Japanese by their own rules), aligned and shrunk to fit as
-// its style says. Bytes that are not UTF-8 show as a replacement mark.
+// its style says. Bytes that are not UTF-8 show as question marks.
 //
 // Markup: <color=#RRGGBB>, <color=#RRGGBBAA> or <color=red> up to </color>, and <sprite=N> for an inline picture.
 // Anything else between angle brackets shows as it is.

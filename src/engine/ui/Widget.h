@@ -73,7 +73,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
 
-    // Draws within LocalRect.
+    // Draws within the painter's area, which is its LocalRect.
     virtual void Draw(WidgetPainter&) {}
     // What kFit stands for.
     virtual float ContentWidth();
@@ -82,32 +82,28 @@ protected:
     void HandleContentChange();
 
 private:
+    friend class Arranger;
     friend class Canvas;
     friend class SceneObject;
     friend class WidgetWalk;
 
-    // The object is shown, hidden, moved in the tree or about to go.
-    void HandleTreeChange();
+    // Marks its layout, and that of every widget above it, as pending.
     void Invalidate();
-    void Settle();
+    // The object has been given another parent.
+    void HandleNewParent();
     void Arrange();
-    void FollowAnchors();
+    virtual void FollowAnchors();
     void SetFrame(Vec2 anchorPoint, Vec2 size);
     void SetLength(int axis, float length);
-    Rect ParentRect() const;
-    Vec2 AnchorPointIn(const Rect& area) const;
-    Vec2 SizeIn(Vec2 area);
-    bool IsLaidOut() const;
-    Mat4 ScreenMatrix();
+    void SetOffsets(Vec2 min, Vec2 max);
 
-    template <class Visit>
-    void ForEachLaidOutChild(Visit visit) const;
-    template <class Visit>
-    void ForEachInLine(int axis, Vec2 area, Visit visit);
-    void ArrangeLine(int axis);
-    void ArrangeGrid();
-    int GridColumns(float width) const;
-    void MoveInto(const Rect& rect);
+    Rect ParentRect() const;
+    Vec2 AnchorSpan() const { return m_Placement.anchorMax - m_Placement.anchorMin; }
+    Vec2 AnchorPointIn(const Rect& area) const;
+    float WidthIn(float areaWidth);
+    float HeightIn(float areaHeight, float width);
+    bool TakesPartInLayout() const;
+    Mat4 ScreenMatrix();
 
     // Its position is only what Place was given: the object's own position is the truth.
     Placement m_Placement;

@@ -17,7 +17,7 @@ public:
     // Puts a widget of that class there.
     template <class W>
     W& Add() const {
-        W& widget = (m_ChildName.empty() ? m_Object : m_Object.AddChild(m_ChildName)).Add<W>();
+        W& widget = (m_ChildName.empty() ? m_Object : m_Object.AddChild(m_ChildName)).template Add<W>();
         widget.Place(m_Placement);
         return widget;
     }

@@ -1,0 +1,98 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/RunningSet.h"
+#include "engine/ui/WidgetWalk.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace plink {
+
+namespace {
+
+struct CanvasCounter {
+    int created = 0;
+};
+
+} // namespace
+
+Canvas::Canvas() {
+    m_IsCanvas = true;
+}
+
+void Canvas::SetInWorld(Vec2 size, float worldUnitsPerUnit) {
+    m_WorldUnitsPerUnit = worldUnitsPerUnit;
+    Owner().SetLocalScale(worldUnitsPerUnit);
+    m_Placement = At::Center(size.x, size.y);
+    FollowAnchors();
+}
+
+float Canvas::PixelsPerUnit() {
+    return std::max(Screen::Size().x, 1.0f) / kWidth;
+}
+
+Vec2 Canvas::ScreenSizeInUnits() {
+    return {kWidth, Screen::Size().y / PixelsPerUnit()};
+}
+
+void Canvas::OnCreate() {
+    m_Sequence = Local<CanvasCounter>().created++;
+    Widget::OnCreate();
+}
+
+void Canvas::OnEnable() {
+    RunningSet<Canvas>::Join(this);
+    Widget::OnEnable();
+}
+
+void Canvas::OnDisable() {
+    RunningSet<Canvas>::Leave(this);
+}
+
+// So that the objects' positions are up to date in a run that never draws.
+void Canvas::OnAfterAnimation() {
+    UpdateLayout();
+}
+
+void Canvas::FollowAnchors() {
+    if (IsInWorld() || ParentWidget()) {
+        Widget::FollowAnchors();
+        return;
+    }
+    if (Owner().LocalScale().x != PixelsPerUnit())
+        Owner().SetLocalScale(PixelsPerUnit());
+    SetFrame(Screen::Size() * m_Placement.pivot, ScreenSizeInUnits());
+}
+
+std::optional<Mat4> Canvas::Projection() const {
+    const Mat4 identity(1.0f);
+    if (!IsInWorld())
+        return identity;
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    const Vec3 position = Owner().Position();
+    const Vec3 onScreen = camera->WorldToScreenPoint(position);
+    if (onScreen.z < camera->m_NearPlane)
+        return std::nullopt;
+
+    const float pixelsPerWorldUnit = camera->WorldToScreenPoint(position + camera->Owner().Up()).y - onScreen.y;
+    return glm::translate(identity, onScreen) * glm::scale(identity, Vec3(pixelsPerWorldUnit)) *
+           glm::mat4_cast(glm::conjugate(Owner().Rotation())) * glm::translate(identity, -position);
+}
+
+void DrawCanvases(DrawList& list) {
+    WidgetWalk::Run([&list](const WidgetWalk::Visit& visit) { visit.Draw(list); });
+}
+
+SceneObject* HitTestWidgets(Vec2 screenPosition) {
+    SceneObject* topmost = nullptr;
+    WidgetWalk::Run([&topmost, screenPosition](const WidgetWalk::Visit& visit) {
+        if (visit.IsHitAt(screenPosition))
+            topmost = &visit.GetWidget().Owner();
+    });
+    return topmost;
+}
+
+} // namespace plink

@@ -1,0 +1,46 @@
+#include "engine/ui/Inspection.h"
+
+#include "engine/ui/Control.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetWalk.h"
+
+namespace plink {
+
+namespace {
+
+bool AnswersPresses(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const std::unique_ptr<Component>& component) {
+        const auto* control = dynamic_cast<const Control*>(component.get());
+        return component->IsRunning() && dynamic_cast<const PointerListener*>(component.get()) &&
+               (!control || control->IsInteractable());
+    });
+}
+
+} // namespace
+
+std::vector<VisibleWidget> ListVisibleWidgets(OutOfView outOfView) {
+    std::vector<VisibleWidget> widgets;
+    WidgetWalk::Run([&](const WidgetWalk::Visit& visit) {
+        const Rect rect = visit.VisibleRect();
+        if (visit.Opacity() <= 0.0f || (rect.IsEmpty() && outOfView == OutOfView::Skip))
+            return;
+        SceneObject& object = visit.GetWidget().Owner();
+        auto* text = dynamic_cast<Text*>(&visit.GetWidget());
+        widgets.push_back({.object = &object,
+                           .rect = rect.IsEmpty() ? Rect{} : rect,
+                           .text = text ? text->PlainText() : "",
+                           .overflows = text && text->Overflows(),
+                           .pressable = visit.TakesTouches() && AnswersPresses(object)});
+    });
+    return widgets;
+}
+
+void ScrollIntoView(SceneObject& object) {
+    Widget* widget = object.GetWidget();
+    for (SceneObject* above = object.Parent(); widget && above; above = above->Parent())
+        if (auto* view = above->Get<ScrollView>(); view && view->m_Content && object.IsWithin(view->m_Content->Owner()))
+            view->Reveal(*widget);
+}
+
+} // namespace plink

@@ -1,0 +1,110 @@
+#include "engine/ui/WidgetWalk.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/RunningSet.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/WidgetPainter.h"
+
+namespace plink {
+
+namespace {
+
+// Shadows, outlines and particles reach outside their widget, so one is only skipped when it is this far out of view.
+constexpr float kCullMarginPixels = 128.0f;
+
+enum Band { kWorldBand, kScreenBand, kOverlayBand };
+
+} // namespace
+
+WidgetWalk::Visit::Visit(Widget& widget, const Inherited& inherited)
+    : m_Widget(widget), m_Inherited(inherited),
+      m_ToScreen(inherited.projection ? *inherited.projection * widget.Owner().WorldMatrix()
+                                      : widget.Owner().WorldMatrix()) {}
+
+bool WidgetWalk::Visit::TakesTouches() const {
+    return m_Widget.m_TakesTouches && !m_Inherited.ignoresTouches && m_Widget.Owner().IsLive();
+}
+
+bool WidgetWalk::Visit::IsHitAt(Vec2 position) const {
+    if (!TakesTouches() || !m_Inherited.clip.Contains(position))
+        return false;
+    const std::optional<Vec2> point = m_ToScreen.Undo(position);
+    return point && Insets(-m_Widget.m_TouchMargin).Shrink(m_Widget.m_Rect).Contains(*point);
+}
+
+void WidgetWalk::Visit::Draw(DrawList& list) const {
+    const Rect reach = Insets(-kCullMarginPixels).Shrink(m_ToScreen.BoundsOf(m_Widget.m_Rect));
+    if (m_Inherited.opacity <= 0.0f || !reach.Overlaps(m_Inherited.clip))
+        return;
+    WidgetPainter painter(list, m_Widget.m_Rect, m_ToScreen, m_Inherited.clip, m_Inherited.opacity);
+    m_Widget.Draw(painter);
+}
+
+void WidgetWalk::Run(const Visitor& visitor) {
+    for (const Layer& layer : SortedLayers())
+        WalkLayer(layer, visitor);
+}
+
+bool WidgetWalk::IsLayer(const Canvas& canvas) {
+    return canvas.m_SortOrder || !canvas.ParentWidget();
+}
+
+std::span<const WidgetWalk::Layer> WidgetWalk::SortedLayers() {
+    auto& layers = Local<std::vector<Layer>>();
+    layers.clear();
+    for (Canvas* canvas : RunningSet<Canvas>::All()) {
+        const std::optional<Mat4> projection = canvas->Projection();
+        if (!projection || !IsLayer(*canvas) || canvas->IsDestroyRequested())
+            continue;
+        const SceneObject& object = canvas->Owner();
+        Band band = object.IsWithin(Scenes::OverlayRoot()) ? kOverlayBand : kScreenBand;
+        float rank = float(canvas->m_SortOrder.value_or(0));
+        if (canvas->IsInWorld()) {
+            band = kWorldBand;
+            rank = -Camera::Main()->WorldToScreenPoint(object.Position()).z;
+        }
+        layers.push_back({canvas, *projection, {band, rank, canvas->m_Sequence}});
+    }
+    std::ranges::sort(layers, {}, &Layer::order);
+    return layers;
+}
+
+// A nested layer escapes the clipping above it, but still fades and is switched off with its parents.
+void WidgetWalk::WalkLayer(const Layer& layer, const Visitor& visitor) {
+    Inherited inherited{.clip = {Vec2(0.0f), Screen::Size()},
+                        .projection = layer.canvas->IsInWorld() ? &layer.projection : nullptr};
+    for (const Widget* above = layer.canvas->ParentWidget(); above; above = above->ParentWidget()) {
+        if (above->m_IsCanvas && !above->IsRunning())
+            return;
+        inherited.opacity *= above->m_Opacity;
+        inherited.ignoresTouches |= above->m_IgnoresTouches;
+    }
+    layer.canvas->UpdateLayout();
+    WalkWidget(*layer.canvas, inherited, visitor);
+}
+
+void WidgetWalk::WalkWidget(Widget& widget, Inherited inherited, const Visitor& visitor) {
+    inherited.opacity *= widget.m_Opacity;
+    inherited.ignoresTouches |= widget.m_IgnoresTouches;
+    const Visit visit(widget, inherited);
+    if (widget.IsRunning())
+        visitor(visit);
+    if (widget.m_ClipsChildren)
+        inherited.clip = visit.VisibleRect();
+    WalkChildren(widget.Owner(), inherited, visitor);
+}
+
+void WidgetWalk::WalkChildren(const SceneObject& object, const Inherited& inherited, const Visitor& visitor) {
+    for (const SceneObject* child : object.Children()) {
+        if (!child->IsActiveSelf() || child->IsDestroyRequested())
+            continue;
+        Widget* widget = child->GetWidget();
+        if (!widget)
+            WalkChildren(*child, inherited, visitor);
+        else if (!widget->m_IsCanvas || (widget->IsRunning() && !IsLayer(*static_cast<Canvas*>(widget))))
+            WalkWidget(*widget, inherited, visitor);
+    }
+}
+
+} // namespace plink

@@ -1,0 +1,43 @@
+#include "engine/ui/text/LineBreaking.h"
+
+#include <string_view>
+
+namespace plink {
+
+namespace {
+
+constexpr std::u32string_view kNeverFirst =
+    U"!%),.:;?]}’”…‥、。々〉》」』】〕〜・ー！％），．：；？］｝～"
+    U"ぁぃぅぇぉっゃゅょゎゝゞァィゥェォッャュョヮヵヶヽヾ";
+constexpr std::u32string_view kNeverLast = U"$+([{‘“〈《「『【〔（［｛";
+
+bool IsChineseOrJapanese(char32_t character) {
+    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+    const bool isPunctuationOrKana = within(0x3000, 0x30FF) || within(0xFF00, 0xFFEF);
+    return isPunctuationOrKana || within(0x3400, 0x9FFF) || within(0xF900, 0xFAFF);
+}
+
+bool IsOneOf(char32_t character, std::u32string_view set) {
+    return set.find(character) != set.npos;
+}
+
+bool IsLatinLetter(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
+}
+
+} // namespace
+
+bool IsBreakingSpace(char32_t character) {
+    return character == U' ' || character == 0x3000;
+}
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+    if (IsBreakingSpace(after))
+        return false;
+    if (IsBreakingSpace(before) || (before == U'-' && IsLatinLetter(after)))
+        return true;
+    return (IsChineseOrJapanese(before) || IsChineseOrJapanese(after)) && !IsOneOf(after, kNeverFirst) &&
+           !IsOneOf(before, kNeverLast);
+}
+
+} // namespace plink

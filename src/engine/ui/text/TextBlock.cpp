@@ -1,0 +1,131 @@
+#include "engine/ui/text/TextBlock.h"
+
+#include "engine/core/Utf8.h"
+#include "engine/ui/text/LineBreaking.h"
+
+namespace plink {
+
+namespace {
+
+constexpr float kShrinkStep = 2.0f;
+// Keeps a text on one line in a box that was measured for it, whatever the rounding.
+constexpr float kSlackEms = 0.01f;
+
+} // namespace
+
+void TextBlock::SetText(std::string_view text, bool literal, const TextStyle& style) {
+    m_Style = style;
+    ReadMarkup(text, literal, m_Characters);
+    m_Cells.clear();
+    char32_t previous = U'\n';
+    for (const MarkedCharacter& character : m_Characters) {
+        Cell& cell = m_Cells.emplace_back();
+        cell.beginsWord = CanBreakBetween(std::exchange(previous, character.code), character.code);
+        if (character.pictureIndex) {
+            cell.advance = kPictureSize;
+        } else if (character.code != U'\n') {
+            cell.glyph = &Font::Get().Find(character.code, style.weight);
+            cell.advance = cell.glyph->advance;
+        }
+    }
+    m_NaturalEms = Wrap(INFINITY).widest;
+    m_Measured.reset();
+    m_Box.reset();
+}
+
+float TextBlock::NaturalWidth() const {
+    return m_Cells.empty() ? 0.0f : m_NaturalEms * m_Style.size + 2.0f * m_Style.outlineWidth;
+}
+
+float TextBlock::HeightAt(float width) {
+    if (!m_Measured || m_Measured->x != width)
+        m_Measured = Vec2(width, float(Wrap(RoomIn(width, m_Style.size)).lineCount) * kLineHeight * m_Style.size);
+    return m_Measured->y;
+}
+
+float TextBlock::RoomIn(float width, float fontSize) const {
+    return width / fontSize - 2.0f * m_Style.outlineWidth / m_Style.size + kSlackEms;
+}
+
+void TextBlock::Fit(Vec2 box) {
+    if (std::exchange(m_Box, box) == box)
+        return;
+    const float smallest = m_Style.minSize > 0.0f ? std::min(m_Style.minSize, m_Style.size) : m_Style.size;
+    for (m_FontSize = m_Style.size;; m_FontSize = std::max(smallest, m_FontSize - kShrinkStep)) {
+        const float room = RoomIn(box.x, m_FontSize);
+        m_Lines.clear();
+        const Wrapping wrapping = Wrap(room, &m_Lines);
+        // The room above the first line and below the last may lie outside the box.
+        const float height = (float(wrapping.lineCount - 1) * kLineHeight + 1.0f) * m_FontSize;
+        m_Overflows = !m_Lines.empty() && (wrapping.widest > room || height > box.y);
+        if (m_FontSize <= smallest || (!m_Overflows && !wrapping.splitsWord))
+            return;
+    }
+}
+
+TextBlock::Wrapping TextBlock::Wrap(float room, std::vector<Line>* lines) const {
+    Wrapping wrapping;
+    const int count = int(m_Cells.size());
+    for (int next = 0; next < count;) {
+        Line line{next, next};
+        // The line as it would be if it ended before its last word, and where that word begins.
+        Line shorter = line;
+        int lastWord = next;
+        float pen = 0.0f;
+        for (; next < count; ++next) {
+            const char32_t code = m_Characters[next].code;
+            if (code == U'\n') {
+                ++next;
+                break;
+            }
+            if (m_Cells[next].beginsWord && line.end > line.first) {
+                shorter = line;
+                lastWord = next;
+            }
+            pen += m_Cells[next].advance;
+            if (IsBreakingSpace(code))
+                continue;
+            if (m_Style.wraps && pen > room && line.end > line.first) {
+                if (lastWord > line.first) {
+                    line = shorter;
+                    next = lastWord;
+                } else {
+                    wrapping.splitsWord = true;
+                }
+                break;
+            }
+            line.end = next + 1;
+            line.width = pen;
+        }
+        ++wrapping.lineCount;
+        wrapping.widest = std::max(wrapping.widest, line.width);
+        if (lines)
+            lines->push_back(line);
+    }
+    return wrapping;
+}
+
+std::string TextBlock::Slice(int first, int end) const {
+    std::string text;
+    for (const MarkedCharacter& character : Characters().subspan(first, end - first))
+        if (!character.pictureIndex)
+            Utf8::Append(text, character.code);
+    return text;
+}
+
+float TextBlock::OffsetOf(int index) const {
+    float ems = 0.0f;
+    for (int i = 0; i < std::min(index, int(m_Cells.size())); ++i)
+        ems += m_Cells[i].advance;
+    return ems * m_FontSize;
+}
+
+int TextBlock::IndexNearest(float offset) const {
+    float remaining = offset / m_FontSize;
+    int index = 0;
+    for (; index < int(m_Cells.size()) && remaining > m_Cells[index].advance / 2.0f; ++index)
+        remaining -= m_Cells[index].advance;
+    return index;
+}
+
+} // namespace plink

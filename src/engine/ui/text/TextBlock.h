@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Markup.h"
+
+#include <span>
+
+namespace plink {
+
+// A text as a run of glyphs, broken into lines at the largest size that fits a box. It needs no graphics driver.
+class TextBlock {
+public:
+    // In ems.
+    static constexpr float kLineHeight = 1.28f;
+    static constexpr float kPictureSize = 1.2f;
+
+    // Characters from the first up to the end, without the spaces and the line feed that follow them.
+    struct Line {
+        int first = 0, end = 0;
+        // In ems.
+        float width = 0.0f;
+    };
+
+    void SetText(std::string_view text, bool literal, const TextStyle& style);
+
+    // At the style's full size: the width without wrapping, and the height when wrapped to a width.
+    float NaturalWidth() const;
+    float HeightAt(float width);
+
+    // Chooses the size and the lines. Costs nothing when the box and the text are the same as before.
+    void Fit(Vec2 box);
+    float FontSize() const { return m_FontSize; }
+    bool Overflows() const { return m_Overflows; }
+    std::span<const Line> Lines() const { return m_Lines; }
+
+    std::span<const MarkedCharacter> Characters() const { return m_Characters; }
+    // Null for a line feed or an inline picture.
+    const Glyph* GlyphAt(int index) const { return m_Cells[index].glyph; }
+    // In ems.
+    float AdvanceAt(int index) const { return m_Cells[index].advance; }
+    // The characters from the first up to the end, in UTF-8 and without inline pictures.
+    std::string Slice(int first, int end) const;
+
+    // For a text of one line, in canvas units from its left: where a character begins, and which begins nearest.
+    float OffsetOf(int index) const;
+    int IndexNearest(float offset) const;
+
+private:
+    struct Cell {
+        const Glyph* glyph = nullptr;
+        float advance = 0.0f;
+        bool beginsWord = false;
+    };
+    struct Wrapping {
+        int lineCount = 0;
+        float widest = 0.0f;
+        bool splitsWord = false;
+    };
+
+    // The room in ems, inside the outline, that a box of that width has at that size.
+    float RoomIn(float width, float fontSize) const;
+    // Lists the lines too if it is given a list.
+    Wrapping Wrap(float room, std::vector<Line>* lines = nullptr) const;
+
+    TextStyle m_Style;
+    std::vector<MarkedCharacter> m_Characters;
+    std::vector<Cell> m_Cells;
+    float m_NaturalEms = 0.0f;
+
+    // The last answer of HeightAt: a width and its height.
+    std::optional<Vec2> m_Measured;
+
+    std::optional<Vec2> m_Box;
+    std::vector<Line> m_Lines;
+    float m_FontSize = 0.0f;
+    bool m_Overflows = false;
+};
+
+} // namespace plink
