@@ -42,8 +42,7 @@ void Image::Draw(WidgetPainter& painter) {
     if ((!picture && !m_Solid) || painter.Area().IsEmpty())
         return;
     const Color color = GetColor() * Tint();
-    Rect rect = {painter.Area().min - Vec2(m_Overhang.left, m_Overhang.bottom),
-                 painter.Area().max + Vec2(m_Overhang.right, m_Overhang.top)};
+    Rect rect = m_Overhang.Grow(painter.Area());
     if (m_PreserveAspect && picture)
         rect = LargestCentredIn(rect, picture.Size());
     rect.max.x = Lerp(rect.min.x, rect.max.x, m_FillAmount);

@@ -19,6 +19,7 @@ struct Insets {
 
     constexpr Vec2 Total() const { return {left + right, top + bottom}; }
     Rect Shrink(const Rect& rect) const { return {rect.min + Vec2(left, bottom), rect.max - Vec2(right, top)}; }
+    Rect Grow(const Rect& rect) const { return {rect.min - Vec2(left, bottom), rect.max + Vec2(right, top)}; }
 };
 
 // Where a widget lies in its parent, in canvas units with y up. Start from one of the functions in At:

@@ -63,8 +63,8 @@ public:
     // Off by default, so that decoration covers nothing; controls and scroll views switch it on for their widget.
     void SetTakesTouches(bool takes) { m_TakesTouches = takes; }
     bool TakesTouches() const { return m_TakesTouches; }
-    // Takes touches this far outside its rectangle too.
-    void SetTouchMargin(float margin) { m_TouchMargin = margin; }
+    // A widget that is narrower or lower than this takes touches around itself too.
+    void SetMinTouchSize(float size) { m_MinTouchSize = size; }
 
     // The nearest widget above, or null.
     Widget* ParentWidget() const;
@@ -112,7 +112,7 @@ private:
     // In the parent's space.
     Vec2 m_AnchorPoint{0.0f};
     float m_Opacity = 1.0f;
-    float m_TouchMargin = 0.0f;
+    float m_MinTouchSize = 0.0f;
     bool m_Stale = true;
     bool m_IsCanvas = false;
     bool m_ClipsChildren = false;

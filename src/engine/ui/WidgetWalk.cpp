@@ -30,11 +30,13 @@ bool WidgetWalk::Visit::IsHitAt(Vec2 position) const {
     if (!TakesTouches() || !m_Inherited.clip.Contains(position))
         return false;
     const std::optional<Vec2> point = m_ToScreen.Undo(position);
-    return point && Insets(-m_Widget.m_TouchMargin).Shrink(m_Widget.m_Rect).Contains(*point);
+    const Rect& rect = m_Widget.m_Rect;
+    const Vec2 margin = glm::max(m_Widget.m_MinTouchSize - rect.Size(), 0.0f) / 2.0f;
+    return point && Rect{rect.min - margin, rect.max + margin}.Contains(*point);
 }
 
 void WidgetWalk::Visit::Draw(DrawList& list) const {
-    const Rect reach = Insets(-kCullMarginPixels).Shrink(m_ToScreen.BoundsOf(m_Widget.m_Rect));
+    const Rect reach = Insets(kCullMarginPixels).Grow(m_ToScreen.BoundsOf(m_Widget.m_Rect));
     if (m_Inherited.opacity <= 0.0f || !reach.Overlaps(m_Inherited.clip))
         return;
     WidgetPainter painter(list, m_Widget.m_Rect, m_ToScreen, m_Inherited.clip, m_Inherited.opacity);

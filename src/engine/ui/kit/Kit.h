@@ -106,6 +106,8 @@ ParticleSystem& AddParticles(const Spot& spot, ParticleSettings settings);
 
 // It pops in whenever it is shown.
 void AddPopIn(SceneObject& object);
+// It fades in whenever it is shown.
+void AddFadeIn(SceneObject& object);
 // It swells and shrinks for as long as it is shown.
 void AddPulse(SceneObject& object);
 
