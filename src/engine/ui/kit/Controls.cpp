@@ -33,7 +33,8 @@ Widget& BuildOptionList(SceneObject& parent, const Dropdown& dropdown) {
     list.SetLayout(Layout::Column(0.0f).Padded(kGap));
     list.SetTakesTouches(true);
     for (const std::string& option : dropdown.Options()) {
-        Image& row = AddStroke({list, "Option", At::Top(kTouchSize)}, option == dropdown.SelectedOption() ? kGold : kWhite);
+        Image& row =
+            AddStroke({list, "Option", At::Top(kTouchSize)}, option == dropdown.SelectedOption() ? kGold : kWhite);
         AddLabel({row, "Label", At::Fill().Inset(kGap, 0.0f)}, kFieldText, option);
         MakePressable(row);
     }

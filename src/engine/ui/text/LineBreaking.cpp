@@ -6,9 +6,8 @@ namespace plink {
 
 namespace {
 
-constexpr std::u32string_view kNeverFirst =
-    U"!%),.:;?]}’”…‥、。々〉》」』】〕〜・ー！％），．：；？］｝～"
-    U"ぁぃぅぇぉっゃゅょゎゝゞァィゥェォッャュョヮヵヶヽヾ";
+constexpr std::u32string_view kNeverFirst = U"!%),.:;?]}’”…‥、。々〉》」』】〕〜・ー！％），．：；？］｝～"
+                                            U"ぁぃぅぇぉっゃゅょゎゝゞァィゥェォッャュョヮヵヶヽヾ";
 constexpr std::u32string_view kNeverLast = U"$+([{‘“〈《「『【〔（［｛";
 
 bool IsChineseOrJapanese(char32_t character) {
