@@ -27,7 +27,7 @@ struct Bitmap {
     std::string ToJpeg() const;
     // From the bytes of a PNG or JPEG file; empty if they are neither.
     static Bitmap Decode(std::string_view bytes);
-    // Stretched to the size; empty if the text is not SVG.
+    // Scaled to fit the size; empty if the text is not SVG.
     static Bitmap FromSvg(std::string_view svg, int width, int height);
 
     int width = 0, height = 0;

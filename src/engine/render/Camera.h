@@ -5,6 +5,9 @@
 
 namespace plink {
 
+inline constexpr Color kDaySkyTop = Color::Hex(0x5DB9F5);
+inline constexpr Color kDaySkyBottom = Color::Hex(0xDFF4FF);
+
 // Looks along its object's forward axis and fills the screen. Screen points are pixels from the bottom left and
 // viewport points are fractions of the screen; the z of both is the depth in front of the camera.
 class Camera : public Component {
@@ -27,8 +30,8 @@ public:
     float m_NearPlane = 0.3f;
     float m_FarPlane = 500.0f;
     // The sky, from the top of the screen to its bottom.
-    Color m_SkyTop = Color::Hex(0x5DB9F5);
-    Color m_SkyBottom = Color::Hex(0xDFF4FF);
+    Color m_SkyTop = kDaySkyTop;
+    Color m_SkyBottom = kDaySkyBottom;
 
 private:
     void OnEnable() override;

@@ -49,7 +49,7 @@ public:
 
     struct Vertex {
         Vec3 position;
-        Vec2 uv;
+        Vec2 texel;
         Rect clip;
         Pixel color, outlineColor;
         // The texture's place in the batch, the mode, and the outline's width in 510ths.
@@ -91,7 +91,7 @@ public:
 
     // No picture means plain white. A quad that is transparent, or wholly outside its clip on the screen, is dropped.
     void AddQuad(const Picture& picture, const Quad& quad, QuadLayer layer = QuadLayer::Screen);
-    // At rest.
+    // At rest. It is dropped if it is out of view.
     void AddModel(const Model& model, const Mat4& toWorld, const Material& material = {});
     // The caller fills in the world matrix of each joint before it adds anything else.
     std::span<Mat4> AddPosedModel(const Model& model, const Material& material);
@@ -100,6 +100,9 @@ public:
     std::span<const Instance> Instances() const { return m_Instances; }
     std::span<const Mat4> Matrices() const { return m_Matrices; }
     const QuadStream& Quads(QuadLayer layer) const { return m_Quads[std::size_t(layer)]; }
+
+    // Whether a model that is drawn there can show in the view, with some room for its joints to move.
+    static bool CanShow(const View& view, const Model& model, const Mat4& toWorld);
 
     // What drawing it takes.
     int DrawCalls() const;

@@ -33,6 +33,8 @@ struct Material {
     void SetFloat(std::string_view name, float value);
     void SetInt(std::string_view name, int value);
     void SetVector(std::string_view name, Vec4 value);
+    // From 0 to 1, with the look taken into account.
+    float Solidity() const;
 
     Look look = Look::Lit;
     // Multiplies the model's colours.

@@ -27,11 +27,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void PlaceShadow();
+    const Model& ShownModel();
 
     ModelRef m_Model;
     // The model in the colours of the material's texture variant.
-    ModelRef m_Shown;
-    int m_ShownTexture = 0;
+    ModelRef m_Recolored;
+    int m_RecoloredAs = 0;
     std::vector<Handle<SceneObject>> m_Joints;
 };
 

@@ -124,7 +124,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnAnimate() override;
-    void Start();
+    void StartEmitting();
     void RunEmitter(float seconds);
     Ray PickStart() const;
     float Scale() const;

@@ -18,10 +18,10 @@ struct PictureBorder {
 // stands for "none". Shipped pictures come from Pictures::Find (engine/assets/Pictures.h).
 class Picture {
 public:
-    // Where the pixels are. The rectangle's min is the picture's bottom left.
+    // Where the pixels are, counted from the texture's top left. The rectangle's min is the picture's bottom left.
     struct Region {
         Texture* texture = nullptr;
-        Rect uv;
+        Rect texels;
     };
 
     Picture() = default;
