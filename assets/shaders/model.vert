@@ -54,7 +54,7 @@ void main() {
     vColor = color * (1.0 - wash.a) + wash.rgb;
 
     int finish = int(aColorAndFinish.a * 255.0 + 0.5);
-    vPlace = vec3(setup.y > 0.0 ? abs(aHeight) / setup.y : 1.0, max(aHeight - look.x, -100.0),
+    vPlace = vec3(setup.y > 0.0 ? aHeight / setup.y : 1.0, max(aHeight - look.x, -100.0),
                   finish == kTread ? (aPosition.z + aPosition.y + setup.z) * kStripesPerUnit : 0.25);
     vSurface = vec3(finish == kShiny, max(float(finish == kGlow) * (1.0 - setup.w), look.y), tint.a);
 }

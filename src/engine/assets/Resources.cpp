@@ -65,6 +65,15 @@ std::vector<std::string> Resources::List(std::string_view prefix) {
     return names;
 }
 
+std::vector<std::string> Resources::ListNames(std::string_view folder, std::string_view prefix,
+                                              std::string_view extension) {
+    std::vector<std::string> names;
+    for (const std::string& file : List(fmt::format("{}{}", folder, prefix)))
+        if (file.ends_with(extension))
+            names.push_back(file.substr(folder.size(), file.size() - folder.size() - extension.size()));
+    return names;
+}
+
 void Resources::ReportMalformed(std::string_view name, int line, std::string_view problem) {
     Log::Error(fmt::format("{}:{}: {}", name, line, problem));
 }

@@ -19,6 +19,9 @@ public:
     static std::string Require(std::string_view name);
     // The names that begin with the prefix, in alphabetical order.
     static std::vector<std::string> List(std::string_view prefix);
+    // The same for the files of one kind below a folder, each without the folder and the extension.
+    static std::vector<std::string> ListNames(std::string_view folder, std::string_view prefix,
+                                              std::string_view extension);
 
     // Logs the one error of a malformed asset, as "name:line: problem".
     static void ReportMalformed(std::string_view name, int line, std::string_view problem);

@@ -248,7 +248,7 @@ void Window::FollowTextInput() {
 
 void Window::Draw() {
     FillDrawList(*m_DrawList);
-    Renderer::Draw(*m_DrawList);
+    Renderer::Draw(*m_DrawList, m_Pixels);
     SDL_GL_SwapWindow(m_Window);
 }
 

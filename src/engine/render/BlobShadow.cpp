@@ -27,9 +27,9 @@ void BlobShadow::Draw(DrawList& list) const {
     const Vec3 ahead = Vec3(toWorld[2].x, 0.0f, toWorld[2].z) * (m_Size.y * kReach);
     if (!list.m_View.Sees(center, glm::length(right + ahead)))
         return;
-    const Quad quad{.corners = {center - right - ahead, center + right - ahead, center + right + ahead,
-                                center - right + ahead},
-                    .color = kShade.WithAlpha(m_Opacity * (caster ? caster->m_Material.Solidity() : 1.0f))};
+    const Quad quad{
+        .corners = {center - right - ahead, center + right - ahead, center + right + ahead, center - right + ahead},
+        .color = kShade.WithAlpha(m_Opacity * (caster ? caster->m_Material.Solidity() : 1.0f))};
     list.AddQuad(SoftDot(), quad, QuadLayer::Shadows);
 }
 

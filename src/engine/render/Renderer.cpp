@@ -13,9 +13,9 @@ namespace {
 // Everything that lives on the graphics card.
 class Device {
 public:
-    void DrawToWindow(const DrawList& list) {
+    void DrawToWindow(const DrawList& list, Vec2 windowPixels) {
         Draw(list, m_WindowTarget);
-        m_WindowTarget.CopyToWindow();
+        m_WindowTarget.CopyToWindow(glm::ivec2(windowPixels));
     }
 
     Bitmap DrawToBitmap(const DrawList& list) {
@@ -85,9 +85,9 @@ Device* DeviceFor(const DrawList& list) {
 
 } // namespace
 
-void Renderer::Draw(const DrawList& list) {
+void Renderer::Draw(const DrawList& list, Vec2 windowPixels) {
     if (Device* device = DeviceFor(list))
-        device->DrawToWindow(list);
+        device->DrawToWindow(list, windowPixels);
 }
 
 Bitmap Renderer::DrawToBitmap(const DrawList& list) {

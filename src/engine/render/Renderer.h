@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
 
 namespace plink {
@@ -10,8 +11,8 @@ class DrawList;
 // with a window makes its context current before the first call here, and keeps it until the engine has gone.
 class Renderer {
 public:
-    // Into the window of the current context, at the list's size. The host swaps.
-    static void Draw(const DrawList& list);
+    // Into the window of the current context, in its middle and on a dark ground. The host swaps.
+    static void Draw(const DrawList& list, Vec2 windowPixels);
     // Into memory. Without a current context it makes one that needs no display; if that fails too, it logs an error
     // and gives an empty bitmap.
     static Bitmap DrawToBitmap(const DrawList& list);

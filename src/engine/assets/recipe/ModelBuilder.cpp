@@ -255,7 +255,8 @@ void ModelBuilder::PlaceCopies(const std::string& file, const RecipeLine& line, 
             continue;
         inner.m_ToModel = scope.m_ToModel * copy.transform * TransformOf(statement);
         inner.m_JointSuffix += copy.jointSuffix;
-        inner.m_Paint = WithFinish(statement.color.empty() ? scope.m_Paint : scope.ReadPaint(statement.color), statement);
+        inner.m_Paint =
+            WithFinish(statement.color.empty() ? scope.m_Paint : scope.ReadPaint(statement.color), statement);
         Place(statement, inner);
         RunLines(file, line.children, inner);
     }

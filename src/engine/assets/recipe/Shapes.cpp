@@ -341,8 +341,12 @@ Solid::Surface MakeShape(const Statement& statement, float scale) {
     Solid solid = shape.make({statement, verb, scale});
     Deform(solid, statement);
     using enum Solid::Pattern;
-    return solid.Shade(statement.Has("flat") ? kFlatCrease : statement.Has("smooth") ? kSmoothCrease : shape.crease,
-                       statement.Has("stripes") ? Stripes : statement.Has("bands") ? Bands : Plain);
+    return solid.Shade(statement.Has("flat")     ? kFlatCrease
+                       : statement.Has("smooth") ? kSmoothCrease
+                                                 : shape.crease,
+                       statement.Has("stripes") ? Stripes
+                       : statement.Has("bands") ? Bands
+                                                : Plain);
 }
 
 } // namespace plink

@@ -85,8 +85,8 @@ bool Statement::IsModifier(std::string_view word) {
 }
 
 const Clause* Statement::Find(std::string_view word) const {
-    const auto found = std::find_if(modifiers.rbegin(), modifiers.rend(),
-                                    [&](const Clause& clause) { return clause.word == word; });
+    const auto found =
+        std::find_if(modifiers.rbegin(), modifiers.rend(), [&](const Clause& clause) { return clause.word == word; });
     return found == modifiers.rend() ? nullptr : &*found;
 }
 

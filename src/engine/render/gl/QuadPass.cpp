@@ -35,7 +35,8 @@ Bitmap Halved(const Bitmap& bitmap) {
             const Pixel* upper = &bitmap.At(2 * x, 2 * y);
             const Pixel* lower = upper + bitmap.width;
             const auto mean = [&](std::uint8_t Pixel::*channel) {
-                return std::uint8_t((upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel) / 4);
+                return std::uint8_t((upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel) /
+                                    4);
             };
             half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }

@@ -7,6 +7,7 @@ namespace {
 
 // Every OpenGL ES 3 driver offers this many.
 constexpr int kSamples = 4;
+constexpr glm::vec3 kSurround{0.07f, 0.1f, 0.15f};
 
 Pixel Unpremultiplied(Pixel pixel) {
     if (pixel.a == 0 || pixel.a == 255)
@@ -27,11 +28,16 @@ void RenderTarget::BeginWorld(glm::ivec2 size) {
 }
 
 void RenderTarget::EndWorld() const {
-    Copy(m_World, m_Flat);
+    Copy(m_World, m_Flat, {0, 0});
 }
 
-void RenderTarget::CopyToWindow() const {
-    Copy(m_Flat, 0);
+void RenderTarget::CopyToWindow(glm::ivec2 windowSize) const {
+    if (windowSize != m_Size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(kSurround.r, kSurround.g, kSurround.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    Copy(m_Flat, 0, (windowSize - m_Size) / 2);
 }
 
 Bitmap RenderTarget::Read() const {
@@ -60,10 +66,11 @@ void RenderTarget::Resize(glm::ivec2 size) {
     attach(m_FlatColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
 }
 
-void RenderTarget::Copy(GLuint from, GLuint to) const {
+void RenderTarget::Copy(GLuint from, GLuint to, glm::ivec2 corner) const {
+    const glm::ivec2 end = corner + m_Size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 

@@ -15,12 +15,12 @@ public:
     // Resolves them into the flat buffer and binds that.
     void EndWorld() const;
 
-    void CopyToWindow() const;
+    void CopyToWindow(glm::ivec2 windowSize) const;
     Bitmap Read() const;
 
 private:
     void Resize(glm::ivec2 size);
-    void Copy(GLuint from, GLuint to) const;
+    void Copy(GLuint from, GLuint to, glm::ivec2 corner) const;
 
     glm::ivec2 m_Size{0};
     GlFramebuffer m_World, m_Flat;
