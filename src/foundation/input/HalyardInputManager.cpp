@@ -3,11 +3,6 @@
 #include "engine/input/Input.h"
 
 namespace plink {
-namespace {
-
-constexpr float kWheelAxisPerNotch = 0.1f;
-
-} // namespace
 
 void HalyardInputManager::OnStart() {
 #if defined(__ANDROID__) || defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)

@@ -9,6 +9,8 @@ enum class HalyardInputMode { PC, MOBILE };
 // Hides from the camera whether the game is played with a mouse or with fingers. The mode is settled at start.
 class HalyardInputManager : public Singleton<HalyardInputManager> {
 public:
+    static constexpr float kWheelAxisPerNotch = 0.1f;
+
     // Exactly two fingers are down, or the wheel turns.
     bool IsZoomInputActive() const;
     // MOBILE: the pixels by which the two fingers came closer in this frame. PC: the wheel's axis, 0.1 a notch and
