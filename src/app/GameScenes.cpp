@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "presentation/camera/CameraScene.h"
 
 // Components are created, enabled, started and stepped in the order in which they are added here.
 namespace plink {
@@ -19,7 +20,9 @@ void BuildBasics([[maybe_unused]] SceneObject& root) {}
 void BuildRules([[maybe_unused]] SceneObject& root) {}
 
 // The camera, the island and what stands and moves on it.
-void BuildWorld([[maybe_unused]] SceneObject& root) {}
+void BuildWorld(SceneObject& root) {
+    AddCamera(root);
+}
 
 // The HUD and its menus, and last the tutorial, which steers them.
 void BuildInterface([[maybe_unused]] SceneObject& root) {}

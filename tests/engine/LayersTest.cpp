@@ -29,7 +29,7 @@ TEST(LayersTest, NoSourceIncludesWhatItsLayerMustNot) {
             if (line.starts_with("#include")) {
                 EXPECT_FALSE(regex_match(line, escapesItsPath) || (isGame && regex_match(line, systemLibrary)))
                     << name << ": " << line;
-}
+            }
     }
     EXPECT_GT(files, 0);
 }

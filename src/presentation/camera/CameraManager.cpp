@@ -69,7 +69,8 @@ void CameraManager::OnFrame() {
 void CameraManager::ReadZoomAndDrag(Vec3 ground) {
     const HalyardInputManager& input = *HalyardInputManager::Instance();
     if (input.IsZoomInputActive()) {
-        const float speed = input.m_Mode == HalyardInputMode::MOBILE ? m_DeviceCameraZoomSpeed : -m_EditorCameraZoomSpeed;
+        const float speed =
+            input.m_Mode == HalyardInputMode::MOBILE ? m_DeviceCameraZoomSpeed : -m_EditorCameraZoomSpeed;
         m_CameraZoomValue = std::clamp(m_CameraZoomValue + input.GetZoomInputDelta() * speed, 0.0f, m_MaxCameraZoom);
         m_MoveCameraActive = false;
     } else if (input.IsInputButtonDown()) {

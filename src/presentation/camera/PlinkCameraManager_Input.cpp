@@ -71,7 +71,8 @@ void PlinkCameraManager::ContinueEditDrag(Vec2 pointer) {
     const std::optional<Vec3> ground = GroundPointAt(pointer);
     if (!ground)
         return;
-    m_TargetCameraAnchor = MoveTowards(Vec3(0.0f), m_TargetCameraAnchor + m_PrevMovePosition - *ground, kFarthestEditAnchor);
+    m_TargetCameraAnchor =
+        MoveTowards(Vec3(0.0f), m_TargetCameraAnchor + m_PrevMovePosition - *ground, kFarthestEditAnchor);
     m_TotalMoveSqMagnitude = SquaredLength(m_TargetCameraAnchor - m_StartMoveCameraPosition);
 }
 

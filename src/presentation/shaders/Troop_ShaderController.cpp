@@ -20,7 +20,8 @@ void Troop_ShaderController::OnFrame() {
     m_IsInvisible = m_IsInvisible && Time::SinceStart() <= m_EndInvisibilityTime;
     if (m_FadeAway) {
         m_CurrentFadeAwayValue = MoveTowards(m_CurrentFadeAwayValue, 0.0f, Time::Delta());
-        SetFloat(m_Renderers, "_Transparent", std::min(m_IsInvisible ? m_InvisibleValue : 1.0f, m_CurrentFadeAwayValue));
+        SetFloat(m_Renderers, "_Transparent",
+                 std::min(m_IsInvisible ? m_InvisibleValue : 1.0f, m_CurrentFadeAwayValue));
     }
     ApplyTexture(m_Renderers, m_WhichTexture);
     FadeFlashes(m_Renderers);

@@ -157,7 +157,8 @@ TEST_F(OverviewCameraTest, ScriptedPathsReportTheirEndOnce) {
         int ends = 0;
         GlobalEvents::OnVictorySequenceComplete.Add(&camera, [&] { ++ends; });
         path->m_SendVictorySequenceEventOnComplete = true;
-        path->ActivateCamera({.m_CameraTargetPosition = {10.0f, 0.0f, 0.0f}, .m_CameraFocusPosition = {0.0f, 0.0f, 9.0f}});
+        path->ActivateCamera(
+            {.m_CameraTargetPosition = {10.0f, 0.0f, 0.0f}, .m_CameraFocusPosition = {0.0f, 0.0f, 9.0f}});
         for (int step = 0; step < 300; ++step)
             path->UpdateCamera(camera, 0.01f);
         EXPECT_EQ(ends, 1);
