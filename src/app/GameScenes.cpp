@@ -3,6 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "presentation/camera/CameraScene.h"
+#include "foundation/FoundationScene.h"
+#include "foundation/startup/SceneNames.h"
+#include "services/analytics/AnalyticsScene.h"
 
 // Components are created, enabled, started and stepped in the order in which they are added here.
 namespace plink {
@@ -11,10 +14,15 @@ namespace {
 
 void RegisterTemplates() {}
 
-void BuildLoadingScreen([[maybe_unused]] SceneObject& root) {}
+void BuildLoadingScreen(SceneObject& root) {
+    AddLoadingDriver(root);
+}
 
 // Settings, texts and sound come first: everything after them uses them while it starts.
-void BuildBasics([[maybe_unused]] SceneObject& root) {}
+void BuildBasics(SceneObject& root) {
+    AddFoundation(root);
+    AddAnalytics(root);
+}
 
 // The player's data, the economy and the online services.
 void BuildRules([[maybe_unused]] SceneObject& root) {}
@@ -25,19 +33,21 @@ void BuildWorld(SceneObject& root) {
 }
 
 // The HUD and its menus, and last the tutorial, which steers them.
-void BuildInterface([[maybe_unused]] SceneObject& root) {}
+void BuildInterface(SceneObject& root) {
+    AddLoadCompleter(root);
+}
 
 } // namespace
 
 void RegisterGame() {
     RegisterTemplates();
-    Scenes::Register("LoadingScreen", {BuildLoadingScreen});
-    Scenes::Register("MainScene", {BuildBasics, BuildRules, BuildWorld, BuildInterface});
+    Scenes::Register(kLoadingSceneName, {BuildLoadingScreen});
+    Scenes::Register(kMainSceneName, {BuildBasics, BuildRules, BuildWorld, BuildInterface});
 }
 
 void StartGame() {
     RegisterGame();
-    Scenes::Load("LoadingScreen", SceneLoadMode::Single);
+    Scenes::Load(kLoadingSceneName, SceneLoadMode::Single);
 }
 
 } // namespace plink

@@ -6,8 +6,8 @@
 namespace plink {
 namespace {
 
-// The largest factor whose product with any group still fits a column.
-constexpr float kMaxFactor = 1e15f;
+// Up to this factor, the product with any group fits a column, even with a negative one that was never carried.
+constexpr float kMaxFactor = 1e13f;
 
 } // namespace
 

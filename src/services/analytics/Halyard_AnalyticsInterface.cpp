@@ -23,11 +23,7 @@ struct Session {
     std::optional<double> startTime;
 };
 
-// Big numbers report their errors here, and tools use those with no game around them.
-bool IsServiceRunning() {
-    return Engine::Exists() && Platform::IsStarted();
-}
-
+// Big numbers report their errors here, and may be used with no engine running.
 bool HasPlayer() {
     return Engine::Exists() && UserAccountManager::HasInstance();
 }
@@ -37,7 +33,7 @@ AnalyticsParameters::value_type UserId() {
 }
 
 void Send(const std::string& event, const AnalyticsParameters& parameters) {
-    if (IsServiceRunning())
+    if (Platform::IsStarted())
         Platform::GetAnalytics().Send(event, parameters);
 }
 
