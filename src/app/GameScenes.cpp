@@ -2,9 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "presentation/camera/CameraScene.h"
 #include "foundation/FoundationScene.h"
 #include "foundation/startup/SceneNames.h"
+#include "presentation/camera/CameraScene.h"
 #include "services/analytics/AnalyticsScene.h"
 
 // Components are created, enabled, started and stepped in the order in which they are added here.

@@ -52,8 +52,8 @@ TEST_F(TextToolsTest, TheSourceSurvivesAMissingEmptyOrUnreadableTemplate) {
     std::filesystem::remove(ToolFile("template.txt"));
     std::filesystem::create_directory(ToolFile("template.txt"));
     Convert("1\tA");
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[ReadTemplate] unable to find"), StartsWith("[ReadTemplate] error"),
-                                          StartsWith("[ReadTemplate] error")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[ReadTemplate] unable to find"),
+                                          StartsWith("[ReadTemplate] error"), StartsWith("[ReadTemplate] error")));
     EXPECT_EQ(Read(kSource), "old");
 }
 

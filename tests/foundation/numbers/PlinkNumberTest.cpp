@@ -160,9 +160,10 @@ TEST_F(PlinkNumberTest, ShowsCutDigitsAndASuffix) {
 
 TEST_F(PlinkNumberTest, MeasuresProgressFromThreeDigits) {
     const std::tuple<const char*, const char*, float> cases[] = {
-        {"500", "1000", 0.5f},  {"50", "1000", 0.05f}, {"5", "1000", 0.0f},        {"1000", "1000", 1.0f},
-        {"2000", "1000", 1.0f}, {"0", "0", 1.0f},      {"0", "10", 0.0f},          {"3", "12", 0.25f},
-        {"1239", "2469", 0.5f}, {"2.5E+59", "1E+60", 0.25f},
+        {"500", "1000", 0.5f},       {"50", "1000", 0.05f},  {"5", "1000", 0.0f},
+        {"1000", "1000", 1.0f},      {"2000", "1000", 1.0f}, {"0", "0", 1.0f},
+        {"0", "10", 0.0f},           {"3", "12", 0.25f},     {"1239", "2469", 0.5f},
+        {"2.5E+59", "1E+60", 0.25f},
     };
     for (const auto& [own, target, ratio] : cases)
         EXPECT_FLOAT_EQ(Table(own).GetProgressRatio(Table(target)), ratio) << own << " toward " << target;
@@ -199,7 +200,8 @@ TEST_F(PlinkNumberTest, SurvivesRandomBytes) {
     for (int i = 0; i < 5000; ++i) {
         const PlinkNumber a(noise(), static_cast<int>(chance()) >> chance() % 32);
         const PlinkNumber b = i % 2 ? Table(noise()) : PlinkNumber(noise(), static_cast<int>(chance()));
-        for (const PlinkNumber& result : {a, b, a + b, a - b, a * b, a * std::bit_cast<float>(std::uint32_t(chance()))}) {
+        for (const PlinkNumber& result :
+             {a, b, a + b, a - b, a * b, a * std::bit_cast<float>(std::uint32_t(chance()))}) {
             ASSERT_LT(std::ranges::max(result.GetGroups()), 1000);
             ASSERT_FALSE(result.GetBigNumberFormat().empty() || result.GetScientificNumberFormat().empty());
             const float ratio = result.GetProgressRatio(b);

@@ -10,7 +10,9 @@ class TemplateDataManagerTest : public EngineTest {
 protected:
     // Makes every name below the folder a picture of that name, with the tag in front.
     static void OfferPictures(const char* folder, std::string tag = "") {
-        Pictures::AddSource(folder, [tag](std::string_view name) { return Picture(tag + std::string(name), {1, 1}, {}); });
+        Pictures::AddSource(folder, [tag](std::string_view name) {
+            return Picture(tag + std::string(name), {1, 1}, {});
+        });
     }
 
     TemplateDataManager& m_Registry = NewObject().Add<TemplateDataManager>();
