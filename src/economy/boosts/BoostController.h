@@ -41,6 +41,7 @@ protected:
     // Takes up the level that the player has now, which may be newly bought, and gives its effect.
     int TakeCurrentEffect(BoostDataContainer& bDC) const;
     void StoreEndTimes(int runSeconds) const;
+    void BeginRun(BoostDataContainer& bDC, bool isResumed);
     void ReportUse() const;
 
     // A frame of a run, after its time has been counted down.

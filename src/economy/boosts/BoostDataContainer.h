@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
-#include <optional>
 
 namespace plink {
 
@@ -39,6 +38,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
     void OnPause(bool paused) override { OnFocus(!paused); }
@@ -52,7 +52,7 @@ private:
     void DrawButton();
     void DrawTimer();
 
-    std::optional<int> m_ShownSeconds;
+    int m_ShownSeconds = 0;
 };
 
 } // namespace plink

@@ -57,7 +57,7 @@ private:
     void AnnounceLevel();
     int UpdateBonusCount();
 
-    void CalculateUpgradeCost(int level);
+    PlinkNumber CalculateUpgradeCost(int level) const;
     void MoveCacheTo(int level);
     void AppendUpgradeCost();
     void PopulateUpgradeCostArray(int timesThisFrame);

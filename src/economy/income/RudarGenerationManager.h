@@ -51,7 +51,7 @@ public:
     void GenerateActiveRudar();
     void GenerateActiveRudar(const PlinkNumber& multiplier);
     void IncrementRudar(const PlinkNumber& amount, bool showFloatingText);
-    void IncrementRudar(const PlinkNumber& actualAmount, const PlinkNumber& displayAmount, bool showFloatingText);
+    void IncrementRudar(PlinkNumber actualAmount, const PlinkNumber& displayAmount, bool showFloatingText);
 
     // --- Absences (RudarGenerationManager_Offline.cpp)
 

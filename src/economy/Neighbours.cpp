@@ -1,0 +1,36 @@
+#include "economy/Neighbours.h"
+
+#include "engine/scene/SceneObject.h"
+#include "foundation/templates/TemplateDataManager.h"
+#include "hud/PlayerUIManager.h"
+#include "presentation/sound/SoundMusicManager.h"
+
+namespace plink::economy {
+
+void SaveNow(SaveFileType kind) {
+    Account().TriggerLocalSaveNow(kind);
+    Account().TriggerCloudSaveNow(kind);
+}
+
+int BuyMultiplier() {
+    return PlayerUIManager::HasInstance() ? PlayerUIManager::Instance()->m_BuyMultiplier : 1;
+}
+
+void ShowMessage(const std::string& text, bool playSound) {
+    if (PlayerUIManager::HasInstance())
+        PlayerUIManager::Instance()->AddErrorMessage(text, playSound);
+}
+
+void PlayCue(void (SoundMusicManager::*cue)()) {
+    if (SoundMusicManager::HasInstance())
+        (SoundMusicManager::Instance()->*cue)();
+}
+
+void SpawnEffect(ObjectTemplate TemplateDataManager::*effect, Vec3 position) {
+    if (!TemplateDataManager::HasInstance())
+        return;
+    if (SceneObject* spawned = Instantiate(TemplateDataManager::Instance()->*effect))
+        spawned->SetPosition(position);
+}
+
+} // namespace plink::economy

@@ -1,0 +1,222 @@
+#include "economy/income/RudarGenerationManager.h"
+
+#include "economy/Neighbours.h"
+#include "economy/achievements/AchievementsData.h"
+#include "economy/boosts/BoostDataContainer.h"
+#include "economy/facilities/FacilitiesManager.h"
+#include "economy/income/ActiveRudarGenerator.h"
+#include "economy/income/PassiveRudarGenerator.h"
+#include "engine/core/Time.h"
+#include "foundation/GlobalEvents.h"
+#include "foundation/time/TimeUtility.h"
+#include "presentation/effects/FloatingTextPoolManager.h"
+
+namespace plink {
+
+using namespace economy;
+
+namespace {
+
+// Each generator takes itself out when it is disabled, so none of these dangles.
+struct Generators {
+    std::vector<ActiveRudarGenerator*> active;
+    std::vector<PassiveRudarGenerator*> passive;
+};
+
+PlinkNumber Power(int base, int exponent) {
+    PlinkNumber power(base);
+    power.Pow(exponent);
+    return power;
+}
+
+// One per cent for every so many Sparks ever earned.
+float SparkFactor() {
+    const int sparksPerPercent = Settings().m_PrestigeCurrencyVaziBoost;
+    if (sparksPerPercent == 0)
+        return 1.0f;
+    const int percent = Account().GetLifetimePrestigeCurrency() / sparksPerPercent;
+    return 1.0f + static_cast<float>(percent) / 100.0f;
+}
+
+} // namespace
+
+void RudarGenerationManager::AddActiveRudarGenerator(ActiveRudarGenerator& generator) {
+    Local<Generators>().active.push_back(&generator);
+}
+
+void RudarGenerationManager::RemoveActiveRudarGenerator(ActiveRudarGenerator& generator) {
+    std::erase(Local<Generators>().active, &generator);
+}
+
+void RudarGenerationManager::AddPassiveVaziGenerator(PassiveRudarGenerator& generator) {
+    Local<Generators>().passive.push_back(&generator);
+    GlobalEvents::SendPassiveGeneratorAdded();
+}
+
+void RudarGenerationManager::RemovePassiveVaziGenerator(PassiveRudarGenerator& generator) {
+    std::erase(Local<Generators>().passive, &generator);
+}
+
+int RudarGenerationManager::GetPassiveVaziGeneratorCount() {
+    return static_cast<int>(Local<Generators>().passive.size());
+}
+
+void RudarGenerationManager::OnEnable() {
+    using Self = RudarGenerationManager;
+    RegisterInstance();
+    GlobalEvents::OnPlayerDataLoaded.Add(this, &Self::HandlePlayerDataLoaded);
+    GlobalEvents::OnFacilitiesLoaded.Add(this, &Self::HandleFacilitiesLoaded);
+    GlobalEvents::OnBoostDataLoaded.Add(this, &Self::HandleBoostDataLoaded);
+    GlobalEvents::OnPassiveGeneratorAdded.Add(this, &Self::StartEarningWhenReady);
+    GlobalEvents::OnAdFinished.Add(this, &Self::HandleAdsWatched);
+    GlobalEvents::OnHQLevelChanged.Add(this, &Self::CacheActiveVaziRate);
+    GlobalEvents::OnBuyTroop.Add(this, &Self::CacheActiveVaziRate);
+    GlobalEvents::OnGetTroopAsReward.Add(this, &Self::CacheActiveVaziRate);
+    GlobalEvents::OnBoostActivated.Add(this, [this](BoostController&) { CacheActiveVaziRate(); });
+    GlobalEvents::OnBoostEnded.Add(this, [this](BoostController&) { CacheActiveVaziRate(); });
+    GlobalEvents::OnFacilityPassiveRateUpdate.Add(this, &Self::CachePassiveVaziRate);
+    GlobalEvents::OnNewBuildingPurchased.Add(this, &Self::CachePassiveVaziRate);
+    GlobalEvents::OnGetBuildingAsReward.Add(this, [this](const std::string&) { CachePassiveVaziRate(); });
+    if (IsPlayerReady())
+        HandlePlayerDataLoaded(Account().m_UserData);
+}
+
+void RudarGenerationManager::OnStart() {
+    GlobalEvents::SendRudarGenerationManagerStartedEvent();
+}
+
+void RudarGenerationManager::OnDisable() {
+    GlobalEvents::OnPlayerDataLoaded.RemoveAll(this);
+    GlobalEvents::OnFacilitiesLoaded.RemoveAll(this);
+    GlobalEvents::OnBoostDataLoaded.RemoveAll(this);
+    GlobalEvents::OnPassiveGeneratorAdded.RemoveAll(this);
+    GlobalEvents::OnAdFinished.RemoveAll(this);
+    GlobalEvents::OnHQLevelChanged.RemoveAll(this);
+    GlobalEvents::OnBuyTroop.RemoveAll(this);
+    GlobalEvents::OnGetTroopAsReward.RemoveAll(this);
+    GlobalEvents::OnBoostActivated.RemoveAll(this);
+    GlobalEvents::OnBoostEnded.RemoveAll(this);
+    GlobalEvents::OnFacilityPassiveRateUpdate.RemoveAll(this);
+    GlobalEvents::OnNewBuildingPurchased.RemoveAll(this);
+    GlobalEvents::OnGetBuildingAsReward.RemoveAll(this);
+}
+
+void RudarGenerationManager::OnFrame() {
+    if (!IsPlayerReady())
+        return;
+    if (m_VaziRatesUpdated)
+        m_PaidUntil = TimeUtility::GetCurrentUnixTimestamp();
+    if (m_TimeElapsed > m_RudarIncrementDelay) {
+        GeneratePassiveRudar();
+        m_TimeElapsed = 0.0f;
+    }
+    m_TimeElapsed += Time::Delta();
+}
+
+void RudarGenerationManager::HandlePlayerDataLoaded(UserData& /*data*/) {
+    // Taken now, because any save between here and the first payment moves the stored time.
+    if (!m_VaziRatesUpdated)
+        m_PaidUntil = TimeUtility::GetLastUpdatedTimestamp();
+    m_PlayerDataLoaded = true;
+    StartEarningWhenReady();
+}
+
+void RudarGenerationManager::HandleFacilitiesLoaded() {
+    m_FacilitiesLoaded = true;
+    StartEarningWhenReady();
+}
+
+void RudarGenerationManager::HandleBoostDataLoaded(BoostController& boost) {
+    m_AutoTapBoostLoaded |= boost.GetBoostType() == BoostType::BOOST_AUTOTAP;
+    m_ActiveVaziBoostLoaded |= boost.GetBoostType() == BoostType::BOOST_ACTIVEKOINSRATE;
+    StartEarningWhenReady();
+}
+
+void RudarGenerationManager::StartEarningWhenReady() {
+    const bool loaded = m_PlayerDataLoaded && m_FacilitiesLoaded && m_AutoTapBoostLoaded && m_ActiveVaziBoostLoaded;
+    if (!loaded || GetPassiveVaziGeneratorCount() != FacilitiesManager::Instance()->GetActiveFacilityCount())
+        return;
+    CacheBothVaziRates();
+    GenerateOfflineRudar();
+}
+
+void RudarGenerationManager::CacheBothVaziRates() {
+    CacheActiveVaziRate();
+    CachePassiveVaziRate();
+    m_VaziRatesUpdated = true;
+    if (TimeUtility::GetLastEvent(TimeUtility::GetLastUpdatedTimestamp()) != Settings().m_CurrentSeason)
+        Account().ConvertSeasonalCurrencyToRudar();
+    GlobalEvents::SendVaziGeneratorsLoaded();
+}
+
+PlinkNumber RudarGenerationManager::SumActiveRates() {
+    PlinkNumber sum;
+    for (const ActiveRudarGenerator* generator : Local<Generators>().active)
+        sum += generator->m_ActiveRudarRate;
+    return sum;
+}
+
+void RudarGenerationManager::CacheActiveVaziRate() {
+    PlinkNumber multiplier = Power(Settings().m_AKGMult, Account().GetTotalTroopBought()) * Power(Settings().m_GemAKGMult, Account().m_UserData.GetNumberOfGemTroopsOwned());
+    if (IsCurrentVaziRateBoosted())
+        multiplier *= GetLastBoostedRateValue();
+    m_CachedActiveRate = SumActiveRates() * multiplier * SparkFactor();
+    GlobalEvents::SendAKGChanged();
+    GlobalEvents::SendQuestProgressEvent();
+}
+
+void RudarGenerationManager::CachePassiveVaziRate() {
+    PlinkNumber sum;
+    for (const PassiveRudarGenerator* generator : Local<Generators>().passive)
+        sum += generator->m_LastUpdatedPassiveRate;
+    const PlinkNumber multiplier = Power(Settings().m_PKGMult, Account().GetTotalBuildingBought()) * Power(Settings().m_GemPKGMult, Account().m_UserData.GetNumberOfGemBuildingsOwned());
+    m_CachedPassiveRate = sum * multiplier * SparkFactor();
+    GlobalEvents::SendPKGChanged();
+    GlobalEvents::SendQuestProgressEvent();
+}
+
+PlinkNumber RudarGenerationManager::GetFinalActiveRateOffline() const {
+    constexpr int kFactorPerTroop = 2;
+    return SumActiveRates() * Power(kFactorPerTroop, Account().GetTotalTroopBought());
+}
+
+bool RudarGenerationManager::IsAnyBoostActive() const {
+    const auto isActive = [](const Handle<BoostDataContainer>& boost) { return boost && boost->m_State == BoostState::ACTIVE; };
+    return isActive(m_AutoTapButton) || isActive(m_InstaRudarButton) || isActive(m_ActiveVaziRateButton);
+}
+
+bool RudarGenerationManager::IsCurrentVaziRateBoosted() const {
+    return TimeUtility::GetCurrentTimeStampInSeconds() < Preferences().GetBoostActiveEndTimestamp(BoostType::BOOST_ACTIVEKOINSRATE);
+}
+
+int RudarGenerationManager::GetLastBoostedRateValueInt() const {
+    return Preferences().GetBoostedVaziRateVal();
+}
+
+void RudarGenerationManager::GenerateActiveRudar() {
+    IncrementRudar(m_CachedActiveRate, true);
+}
+
+void RudarGenerationManager::GenerateActiveRudar(const PlinkNumber& multiplier) {
+    IncrementRudar(m_CachedActiveRate * multiplier, true);
+}
+
+void RudarGenerationManager::GeneratePassiveRudar() {
+    Account().SetLastUpdatedPassiveRate(m_CachedPassiveRate);
+    if (m_CachedPassiveRate > 0)
+        IncrementRudar(m_CachedPassiveRate, true);
+}
+
+void RudarGenerationManager::IncrementRudar(const PlinkNumber& amount, bool showFloatingText) {
+    IncrementRudar(amount, amount, showFloatingText);
+}
+
+void RudarGenerationManager::IncrementRudar(PlinkNumber actualAmount, const PlinkNumber& displayAmount, bool showFloatingText) {
+    if (showFloatingText && FloatingTextPoolManager::HasInstance())
+        FloatingTextPoolManager::Instance()->SpawnFromPool(displayAmount.GetBigNumberFormat());
+    Account().SetRudar(Account().GetRudar() + actualAmount);
+    GlobalEvents::SendRudarChanged();
+    GlobalEvents::SendAchievementProgressRudarEarnedEvent(AchievementsData::kRudarCategory, actualAmount);
+}
+
+} // namespace plink

@@ -1,0 +1,65 @@
+#include "player_data/account/UserAccountManager.h"
+
+#include "economy/income/RudarGenerationManager.h"
+#include "foundation/Logging.h"
+#include "foundation/templates/TemplateDataManager.h"
+#include "foundation/utilities/EnumNames.h"
+#include "world/buildings/BuildingDataManager.h"
+#include "world/troops/TroopDataManager.h"
+
+#include <limits>
+
+namespace plink {
+
+namespace {
+
+bool Refuse(std::string_view reason, std::string_view detail) {
+    Logging::LogError(Strings::Format("[GetReward] {0}: {1}", reason, detail));
+    return false;
+}
+
+bool Overflows(int balance, int amount) {
+    return balance > std::numeric_limits<int>::max() - amount;
+}
+
+} // namespace
+
+// The amount and the name may come from a mail, so neither is trusted.
+bool UserAccountManager::GetReward(RewardTypeEnum type, int amount, const std::string& technicalName) {
+    if (amount < 0)
+        return Refuse("Negative amount", std::to_string(amount));
+
+    switch (type) {
+    case RewardTypeEnum::RUDAR:
+        RudarGenerationManager::Instance()->IncrementRudar(PlinkNumber(amount), false);
+        return true;
+    case RewardTypeEnum::GEMS:
+        if (Overflows(GetGems(), amount))
+            return Refuse("Too many Gems", std::to_string(amount));
+        IncrementGems(amount);
+        return true;
+    case RewardTypeEnum::SEASONALS:
+        if (Overflows(GetSeasonalCurrency(), amount))
+            return Refuse("Too much seasonal currency", std::to_string(amount));
+        IncrementSeasonalCurrency(amount);
+        return true;
+    case RewardTypeEnum::TROOPS:
+        if (!TroopDataManager::HasInstance() || !TemplateDataManager::Instance()->GetTroopTemplate(technicalName))
+            return Refuse("Unknown troop", technicalName);
+        if (amount > 0)
+            TroopDataManager::Instance()->GetRewardTroop(technicalName, amount, false, true);
+        return true;
+    case RewardTypeEnum::BUILDINGS:
+        if (!BuildingDataManager::HasInstance() || !TemplateDataManager::Instance()->GetBuildingTemplate(technicalName))
+            return Refuse("Unknown building", technicalName);
+        if (amount > 0)
+            BuildingDataManager::Instance()->GetRewardBuilding(technicalName, amount, false);
+        return true;
+    case RewardTypeEnum::NONE:
+        break;
+    }
+    Logging::LogError("[OnCollectCalendarRewardReceived] Unknown reward type: " + NameOf(type));
+    return false;
+}
+
+} // namespace plink

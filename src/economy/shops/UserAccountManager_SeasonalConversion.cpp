@@ -1,0 +1,45 @@
+#include "player_data/account/UserAccountManager.h"
+
+#include "economy/Neighbours.h"
+#include "economy/income/RudarGenerationManager.h"
+#include "foundation/text/Global_Localisation.h"
+#include "hud/PlayerUIManager.h"
+#include "player_data/cloud/Connection.h"
+
+#include <cmath>
+
+namespace plink {
+
+using namespace economy;
+
+void UserAccountManager::ConvertSeasonalCurrencyToRudar() {
+    std::vector<CurrentSeason> pastSeasons;
+    std::int64_t total = 0;
+    for (int number = 1; number < static_cast<int>(CurrentSeason::COUNT); ++number) {
+        if (const auto season = static_cast<CurrentSeason>(number); season != Settings().m_CurrentSeason) {
+            pastSeasons.push_back(season);
+            total += Preferences().GetSeasonalCurrency(season);
+        }
+    }
+    if (total <= 0)
+        return;
+
+    RudarGenerationManager& income = *RudarGenerationManager::Instance();
+    const int taps = RoundToInt(std::floor(static_cast<float>(total) * Settings().m_SeasonalConversionRate));
+    const PlinkNumber rudar = income.GetFinalActiveRate() * PlinkNumber(taps);
+    income.IncrementRudar(rudar, false);
+
+    const bool uploads = IsRealId(GetUID()) && !m_IsPermanentlyOffline && Connection::HasInstance();
+    for (const CurrentSeason season : pastSeasons) {
+        Preferences().SetSeasonalCurrency(season, 0);
+        if (uploads)
+            Connection::Instance()->UploadSeasonalCurrencyData(season, GetUID(), "0");
+    }
+
+    if (PlayerUIManager::HasInstance()) {
+        PlayerUIManager::Instance()->CreatePopupOneButtonWithIcon("UI/UIAssets/UI_POPUP_WELCOMEBACK", Global_Localisation::GetText("POPUP_SEASONALCONVERSION_TITLE"),
+            Global_Localisation::GetText("POPUP_SEASONALCONVERSION_DESC", total, rudar.GetBigNumberFormat()), Global_Localisation::GetText("POPUP_GENERAL_OK"), nullptr, false);
+    }
+}
+
+} // namespace plink
