@@ -59,7 +59,8 @@ FacilityData ReadFacility(TableRow& row, int index) {
     facility.m_InspectCameraZoomValue = kInspectZoom;
 
     facility.m_OriginalTemplate = Templates::Find("Facilities/" + facility.m_FacilityName);
-    facility.m_IconSprite = Pictures::Find((index < 9 ? "UI/UIAssets/FacilityIcons/FAC_0" : "UI/UIAssets/FacilityIcons/FAC_") + std::to_string(index + 1));
+    facility.m_IconSprite = Pictures::Find(
+        (index < 9 ? "UI/UIAssets/FacilityIcons/FAC_0" : "UI/UIAssets/FacilityIcons/FAC_") + std::to_string(index + 1));
     return facility;
 }
 
@@ -94,7 +95,8 @@ void AddBoosts(SceneObject& parent) {
     }
 }
 
-SceneObject& AddAtPlace(SceneObject& parent, std::string name, const FacilityData& facility, const ObjectTemplate& model) {
+SceneObject& AddAtPlace(SceneObject& parent, std::string name, const FacilityData& facility,
+                        const ObjectTemplate& model) {
     SceneObject& object = parent.AddChild(std::move(name));
     object.SetLocalPosition(facility.m_Position);
     object.SetLocalEuler({0.0f, facility.m_Yaw, 0.0f});
@@ -111,7 +113,8 @@ void AddFacilities(SceneObject& root, const Global_GameSettings& settings) {
         object.Add<FacilityRuntimeData>();
         object.SetActive(false);
         manager.m_OriginalFacilities.emplace_back(object);
-        manager.m_ConstructionMeshes.emplace_back(AddAtPlace(parent, facility.m_FacilityName + "_Site", facility, placeholder));
+        manager.m_ConstructionMeshes.emplace_back(
+            AddAtPlace(parent, facility.m_FacilityName + "_Site", facility, placeholder));
     }
 }
 

@@ -10,7 +10,8 @@ namespace {
 using Fields = std::vector<std::string>;
 using Strings::EmptyPieces;
 
-std::vector<Fields> SplitRows(std::string_view text, std::string_view separators, EmptyPieces empty, std::size_t minFields) {
+std::vector<Fields> SplitRows(std::string_view text, std::string_view separators, EmptyPieces empty,
+                              std::size_t minFields) {
     std::vector<Fields> rows;
     for (const std::string_view line : Strings::SplitViews(text, "\n", EmptyPieces::Drop)) {
         if (Fields fields = Strings::Split(line, separators, empty); fields.size() >= minFields)
@@ -30,7 +31,8 @@ RewardTypeEnum ReadStageRewardType(const std::string& type, const std::string& i
         return RewardTypeEnum::GEMS;
     if (item.starts_with(isTroop ? "PLK_TROOP" : "PLK_BUILD"))
         return isTroop ? RewardTypeEnum::TROOPS : RewardTypeEnum::BUILDINGS;
-    Logging::LogError(Strings::Format("AchievementsDataManager: Error parsing {0} name!{1}", isTroop ? "Troop" : "Building", where));
+    Logging::LogError(
+        Strings::Format("AchievementsDataManager: Error parsing {0} name!{1}", isTroop ? "Troop" : "Building", where));
     return RewardTypeEnum::GEMS;
 }
 
@@ -102,7 +104,12 @@ RecordMap<QuestData> AchievementTables::ParseQuests(std::string_view text) {
         }
         if (row[6] != "GEMS")
             Logging::LogError("NOT YET SUPPORTED");
-        quests[row[0]] = {row[0], row[2], row[2] + "_DESC", *unlockLevel, {RewardTypeEnum::GEMS, *reward}, {ReadQuestCondition(row[3]), row[4], row[5]}};
+        quests[row[0]] = {row[0],
+                          row[2],
+                          row[2] + "_DESC",
+                          *unlockLevel,
+                          {RewardTypeEnum::GEMS, *reward},
+                          {ReadQuestCondition(row[3]), row[4], row[5]}};
     }
     return quests;
 }

@@ -53,16 +53,19 @@ void AchievementsDataManager::LoadAchievementsData() {
     m_AchievementsDict = AchievementTables::ParseAchievements(Resources::Require(m_AchievementsUnlockData));
     for (auto& [id, category] : m_AchievementsDict) {
         // The stage indexes the lists, and a save may come from a table with more stages.
-        category.m_CategoryLevel = std::clamp(stored.GetAchievementCategoryLevel(id), 0, category.m_AchievementCount - 1);
+        category.m_CategoryLevel =
+            std::clamp(stored.GetAchievementCategoryLevel(id), 0, category.m_AchievementCount - 1);
         category.m_AchievementProgress = stored.GetAchievementProgress(id);
         category.m_AllStagesCleared = stored.GetAchievementAllStagesCleared(id);
         if (category.CountsRudar())
-            category.m_RudarEarned.Init(stored.GetAchievementProgressRudarValue(id), stored.GetAchievementProgressRudarExponent(id));
+            category.m_RudarEarned.Init(stored.GetAchievementProgressRudarValue(id),
+                                        stored.GetAchievementProgressRudarExponent(id));
     }
 }
 
 bool AchievementsDataManager::ShouldActivateAllTimeNotification() const {
-    return std::ranges::any_of(m_AchievementsDict, [](const auto& entry) { return entry.second.GetCompletionPercentage() >= 1.0f; });
+    return std::ranges::any_of(m_AchievementsDict,
+                               [](const auto& entry) { return entry.second.GetCompletionPercentage() >= 1.0f; });
 }
 
 void AchievementsDataManager::UpdateAchievementNotificationIcons() const {
@@ -70,7 +73,8 @@ void AchievementsDataManager::UpdateAchievementNotificationIcons() const {
         GlobalEvents::SendAchievementCompleted();
 }
 
-void AchievementsDataManager::HandleAchievementProgress(const std::string& achievementCategoryID, int progressIncrement) {
+void AchievementsDataManager::HandleAchievementProgress(const std::string& achievementCategoryID,
+                                                        int progressIncrement) {
     AchievementsData* category = m_AchievementsDict.Find(achievementCategoryID);
     if (!category || category->CountsRudar())
         return;
@@ -83,7 +87,8 @@ void AchievementsDataManager::HandleAchievementProgress(const std::string& achie
 }
 
 // This runs with every payment, so it asks for no save.
-void AchievementsDataManager::HandleAchievementRudarEarnedProgress(const std::string& achievementCategoryID, const PlinkNumber& rudarEarned) {
+void AchievementsDataManager::HandleAchievementRudarEarnedProgress(const std::string& achievementCategoryID,
+                                                                   const PlinkNumber& rudarEarned) {
     AchievementsData* category = m_AchievementsDict.Find(achievementCategoryID);
     if (!category)
         return;

@@ -21,7 +21,8 @@ constexpr const char* kTimeSpentDaily = "DAILYQUEST_005";
 constexpr const char* kOtherDailiesDaily = "DAILYQUEST_006";
 
 bool CanBeCollected(const DailyAchievementsData& daily) {
-    return daily.m_AchievementProgress >= daily.m_AchievementTargetValue && Preferences().GetDailyAchievementCleared(daily.m_AchievementID) == 0;
+    return daily.m_AchievementProgress >= daily.m_AchievementTargetValue &&
+           Preferences().GetDailyAchievementCleared(daily.m_AchievementID) == 0;
 }
 
 bool IsAchievementsScreenOpen() {
@@ -35,7 +36,8 @@ int SecondsUntil(double unixSeconds) {
 } // namespace
 
 void AchievementsDataManager::LoadDailyAchievementsData() {
-    m_DailyAchievementsDict = AchievementTables::ParseDailyAchievements(Resources::Require(m_DailyAchievementsUnlockData));
+    m_DailyAchievementsDict =
+        AchievementTables::ParseDailyAchievements(Resources::Require(m_DailyAchievementsUnlockData));
     for (auto& [id, daily] : m_DailyAchievementsDict) {
         daily.m_AchievementProgress = Preferences().GetDailyAchievementProgress(id);
         daily.m_Cleared = Preferences().GetDailyAchievementCleared(id);

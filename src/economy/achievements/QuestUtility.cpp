@@ -39,14 +39,16 @@ QuestProgress QuestUtility::GetQuestProgressData(const QuestData& data, const Qu
     const int growth = Strings::ParseInt(goal.m_RepeatableString).value_or(0);
     const auto count = [&](int current) {
         const std::int64_t completions = saveData.m_QuestTimesCompleted;
-        return QuestProgress::OfCount(current, Strings::ParseInt(goal.m_SecondaryCompleteString).value_or(0) + growth * completions);
+        return QuestProgress::OfCount(current, Strings::ParseInt(goal.m_SecondaryCompleteString).value_or(0) +
+                                                   growth * completions);
     };
     const auto rate = [&](const PlinkNumber& (RudarGenerationManager::*current)() const) {
         if (!RudarGenerationManager::HasInstance() || !RudarGenerationManager::Instance()->IsVaziRateUpdated())
             return QuestProgress{};
         PlinkNumber factor(growth);
         factor.Pow(saveData.m_QuestTimesCompleted);
-        return RateProgress((RudarGenerationManager::Instance()->*current)(), PlinkNumber(goal.m_SecondaryCompleteString, 0) * factor);
+        return RateProgress((RudarGenerationManager::Instance()->*current)(),
+                            PlinkNumber(goal.m_SecondaryCompleteString, 0) * factor);
     };
 
     switch (goal.m_CompleteCondition) {

@@ -109,7 +109,8 @@ void BoostDataContainer::ActivateBoost() {
         PlayCue(&SoundMusicManager::PlayUIActivateSpecialAbility);
         m_BoostController->StartBoost(*this, false);
         const std::string nameId = "MENU_" + NameOf(m_BoostController->GetBoostType()) + "_NAME";
-        ShowMessage(Global_Localisation::GetText("POPUP_ERRORMSG_BOOSTACTIVATED", Global_Localisation::GetText(nameId)), true);
+        ShowMessage(Global_Localisation::GetText("POPUP_ERRORMSG_BOOSTACTIVATED", Global_Localisation::GetText(nameId)),
+                    true);
         break;
     }
     case BoostState::ACTIVE:
@@ -119,7 +120,9 @@ void BoostDataContainer::ActivateBoost() {
         ShowMessage(Global_Localisation::GetText("POPUP_ERRORMSG_BOOSTCOOLDOWN"), true);
         break;
     case BoostState::LOCKED:
-        ShowMessage(Global_Localisation::GetText("REQUIRE_HQ_LVL") + " " + std::to_string(m_BoostController->m_UnlockHQLevel), true);
+        ShowMessage(Global_Localisation::GetText("REQUIRE_HQ_LVL") + " " +
+                        std::to_string(m_BoostController->m_UnlockHQLevel),
+                    true);
         break;
     case BoostState::INIT:
         break;
@@ -130,7 +133,8 @@ void BoostDataContainer::HandleBoostCooldownReset() {
     if (m_State != BoostState::COOLDOWN)
         return;
     m_StateDurationRemaining = 0.0f;
-    Preferences().SetBoostCooldownEndTimestamp(m_BoostController->GetBoostType(), TimeUtility::GetCurrentTimeStampInSeconds());
+    Preferences().SetBoostCooldownEndTimestamp(m_BoostController->GetBoostType(),
+                                               TimeUtility::GetCurrentTimeStampInSeconds());
 }
 
 void BoostDataContainer::HandleBoostPrestige() {
@@ -163,7 +167,8 @@ void BoostDataContainer::DrawButton() {
     if (m_ActivateButton) {
         m_ActivateButton->Owner().SetActive(m_State != BoostState::INIT && m_State != BoostState::LOCKED);
         if (Image* icon = m_ActivateButton->Icon())
-            icon->SetColor(m_State == BoostState::READY ? Settings().m_OriginalButtonColor : Settings().m_DarkenedButtonColor);
+            icon->SetColor(m_State == BoostState::READY ? Settings().m_OriginalButtonColor
+                                                        : Settings().m_DarkenedButtonColor);
     }
     Show(m_TimeBacking, m_State != BoostState::READY && m_State != BoostState::LOCKED);
     DrawTimer();

@@ -47,7 +47,8 @@ bool CalendarDataManager::IsSeasonalCalendarRewardAvailable() {
         return false;
     const int calendarId = RealSeasonalShopDataManager::GetSeasonalCalendarId(season);
     if (calendarId == -1) {
-        Logging::LogError("[IsSeasonalCalendarRewardAvailable] Unable to get SeasonalCalendarId for season: " + NameOf(season));
+        Logging::LogError("[IsSeasonalCalendarRewardAvailable] Unable to get SeasonalCalendarId for season: " +
+                          NameOf(season));
         return false;
     }
     if (calendarId != Preferences().GetSeasonalCalendarId())

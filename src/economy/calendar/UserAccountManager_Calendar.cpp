@@ -15,7 +15,8 @@ namespace {
 bool GrantDay(UserAccountManager& account, const CalendarData& day) {
     if (account.GetReward(day.m_RewardType, day.m_RewardAmount, day.m_RewardUniqueId))
         return true;
-    Logging::LogError("[OnCollectCalendarRewardReceived] Failed to get reward ..." + NameOf(day.m_RewardType) + " " + day.m_RewardUniqueId);
+    Logging::LogError("[OnCollectCalendarRewardReceived] Failed to get reward ..." + NameOf(day.m_RewardType) + " " +
+                      day.m_RewardUniqueId);
     return false;
 }
 
@@ -31,7 +32,8 @@ void UserAccountManager::OnCollectCalendarRewardReceived(const CalendarData& dat
     TriggerCloudSaveNow(SaveFileType::CALENDAR);
 }
 
-void UserAccountManager::OnCollectSeasonalCalendarRewardReceived(const CalendarData& data, const std::string& shortDate) {
+void UserAccountManager::OnCollectSeasonalCalendarRewardReceived(const CalendarData& data,
+                                                                 const std::string& shortDate) {
     if (!GrantDay(*this, data))
         return;
     Preferences().SetSeasonalCalendarId(data.m_CalendarId);

@@ -46,7 +46,8 @@ void FacilitiesManager::OnDisable() {
 // --- The island
 
 SceneObject* FacilitiesManager::FindFacility(int index) const {
-    const bool known = index >= 0 && index < std::ssize(m_OriginalFacilities) && index < std::ssize(Settings().m_FacilitiesData);
+    const bool known =
+        index >= 0 && index < std::ssize(m_OriginalFacilities) && index < std::ssize(Settings().m_FacilitiesData);
     return known ? m_OriginalFacilities[index].Get() : nullptr;
 }
 
@@ -133,7 +134,8 @@ void FacilitiesManager::TestActivateNextFacility() {
 
 // --- Buying
 
-void FacilitiesManager::UpgradeFacility(Handle<UI_Facilities_ItemBar> itemBar, const FacilityData& facilityData, int facilityIndex, int currentLevel) {
+void FacilitiesManager::UpgradeFacility(Handle<UI_Facilities_ItemBar> itemBar, const FacilityData& facilityData,
+                                        int facilityIndex, int currentLevel) {
     UserAccountManager& account = Account();
     const int levels = BuyMultiplier();
     const PlinkNumber price = facilityData.GetUpgradeCost(currentLevel, levels);
@@ -160,11 +162,14 @@ void FacilitiesManager::UpgradeFacility(Handle<UI_Facilities_ItemBar> itemBar, c
     GlobalEvents::SendQuestProgressEvent();
 }
 
-void FacilitiesManager::DelayedUpdateFacility(Handle<UI_Facilities_ItemBar> itemBar, const FacilityData& facilityData, int facilityIndex, int currentLevel) {
+void FacilitiesManager::DelayedUpdateFacility(Handle<UI_Facilities_ItemBar> itemBar, const FacilityData& facilityData,
+                                              int facilityIndex, int currentLevel) {
     StartRoutine(DelayedUpdateFacilityRoutine(std::move(itemBar), &facilityData, facilityIndex, currentLevel));
 }
 
-Routine FacilitiesManager::DelayedUpdateFacilityRoutine(Handle<UI_Facilities_ItemBar> itemBar, const FacilityData* facilityData, int facilityIndex, int currentLevel) {
+Routine FacilitiesManager::DelayedUpdateFacilityRoutine(Handle<UI_Facilities_ItemBar> itemBar,
+                                                        const FacilityData* facilityData, int facilityIndex,
+                                                        int currentLevel) {
     co_await Seconds(kFirstBuildDelaySeconds);
     // Meanwhile the player may have spent the Rudar or raised the buy multiplier, which is no error of the game's.
     if (facilityData->GetUpgradeCost(currentLevel, BuyMultiplier()) > Account().GetRudar())

@@ -182,7 +182,8 @@ PlinkNumber HQ_RuntimeData::GetIncreaseInVaziRate(int currentLevel, int levelsTo
 
 int HQ_RuntimeData::UpdateBonusCount() {
     const Global_GameSettings& settings = Settings();
-    const int count = std::max((Account().GetHQLevel() - settings.m_MinHQLevelTreshold) / settings.m_HQLevelInterval, 0);
+    const int count =
+        std::max((Account().GetHQLevel() - settings.m_MinHQLevelTreshold) / settings.m_HQLevelInterval, 0);
     const int previous = std::exchange(m_CachedMultiplierAmount, count);
     for (int step = previous; previous >= 0 && step < count; ++step)
         ShowMessage(Global_Localisation::GetText("POPUP_ERRORMSG_AKGINCREASE", settings.m_MutliplierAmount), false);
@@ -232,7 +233,8 @@ void HQ_RuntimeData::AppendUpgradeCost() {
     const int level = m_CurrentCachedLevel + static_cast<int>(m_UpgradeCosts.size());
     const HQ_Data* segment = level > TableSize() ? Settings().GetHQDataForLevel(level) : nullptr;
     const bool continuesSegment = segment && segment->m_BaseLevel <= level;
-    m_UpgradeCosts.push_back(continuesSegment ? m_UpgradeCosts.back() * segment->m_BaseHQUpgradeMultiplier : CalculateUpgradeCost(level));
+    m_UpgradeCosts.push_back(continuesSegment ? m_UpgradeCosts.back() * segment->m_BaseHQUpgradeMultiplier
+                                              : CalculateUpgradeCost(level));
 }
 
 } // namespace plink

@@ -6,7 +6,8 @@
 namespace plink {
 
 PlinkNumber PassiveVaziHelper::GetPassiveVaziRate(const FacilityData& refData, int level) {
-    PlinkNumber rate = PlinkNumber(refData.m_BaseIncomeRate) + PlinkNumber(refData.m_IncomeRatePerLevel) * PlinkNumber(level);
+    PlinkNumber rate =
+        PlinkNumber(refData.m_BaseIncomeRate) + PlinkNumber(refData.m_IncomeRatePerLevel) * PlinkNumber(level);
     const auto& ability = refData.m_PrestigeData;
     if (!ability || ability->m_AbilityType != PrestigeAbilityType::BOOST_FACILITY_PRODUCTION)
         return rate;

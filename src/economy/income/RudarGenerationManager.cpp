@@ -157,7 +157,8 @@ PlinkNumber RudarGenerationManager::SumActiveRates() {
 }
 
 void RudarGenerationManager::CacheActiveVaziRate() {
-    PlinkNumber multiplier = Power(Settings().m_AKGMult, Account().GetTotalTroopBought()) * Power(Settings().m_GemAKGMult, Account().m_UserData.GetNumberOfGemTroopsOwned());
+    PlinkNumber multiplier = Power(Settings().m_AKGMult, Account().GetTotalTroopBought()) *
+                             Power(Settings().m_GemAKGMult, Account().m_UserData.GetNumberOfGemTroopsOwned());
     if (IsCurrentVaziRateBoosted())
         multiplier *= GetLastBoostedRateValue();
     m_CachedActiveRate = SumActiveRates() * multiplier * SparkFactor();
@@ -169,7 +170,8 @@ void RudarGenerationManager::CachePassiveVaziRate() {
     PlinkNumber sum;
     for (const PassiveRudarGenerator* generator : Local<Generators>().passive)
         sum += generator->m_LastUpdatedPassiveRate;
-    const PlinkNumber multiplier = Power(Settings().m_PKGMult, Account().GetTotalBuildingBought()) * Power(Settings().m_GemPKGMult, Account().m_UserData.GetNumberOfGemBuildingsOwned());
+    const PlinkNumber multiplier = Power(Settings().m_PKGMult, Account().GetTotalBuildingBought()) *
+                                   Power(Settings().m_GemPKGMult, Account().m_UserData.GetNumberOfGemBuildingsOwned());
     m_CachedPassiveRate = sum * multiplier * SparkFactor();
     GlobalEvents::SendPKGChanged();
     GlobalEvents::SendQuestProgressEvent();
@@ -181,12 +183,15 @@ PlinkNumber RudarGenerationManager::GetFinalActiveRateOffline() const {
 }
 
 bool RudarGenerationManager::IsAnyBoostActive() const {
-    const auto isActive = [](const Handle<BoostDataContainer>& boost) { return boost && boost->m_State == BoostState::ACTIVE; };
+    const auto isActive = [](const Handle<BoostDataContainer>& boost) {
+        return boost && boost->m_State == BoostState::ACTIVE;
+    };
     return isActive(m_AutoTapButton) || isActive(m_InstaRudarButton) || isActive(m_ActiveVaziRateButton);
 }
 
 bool RudarGenerationManager::IsCurrentVaziRateBoosted() const {
-    return TimeUtility::GetCurrentTimeStampInSeconds() < Preferences().GetBoostActiveEndTimestamp(BoostType::BOOST_ACTIVEKOINSRATE);
+    return TimeUtility::GetCurrentTimeStampInSeconds() <
+           Preferences().GetBoostActiveEndTimestamp(BoostType::BOOST_ACTIVEKOINSRATE);
 }
 
 int RudarGenerationManager::GetLastBoostedRateValueInt() const {
@@ -211,7 +216,8 @@ void RudarGenerationManager::IncrementRudar(const PlinkNumber& amount, bool show
     IncrementRudar(amount, amount, showFloatingText);
 }
 
-void RudarGenerationManager::IncrementRudar(PlinkNumber actualAmount, const PlinkNumber& displayAmount, bool showFloatingText) {
+void RudarGenerationManager::IncrementRudar(PlinkNumber actualAmount, const PlinkNumber& displayAmount,
+                                            bool showFloatingText) {
     if (showFloatingText && FloatingTextPoolManager::HasInstance())
         FloatingTextPoolManager::Instance()->SpawnFromPool(displayAmount.GetBigNumberFormat());
     Account().SetRudar(Account().GetRudar() + actualAmount);

@@ -48,7 +48,8 @@ int RudarGenerationManager::GetCurrentOfflineVaziGenerationMaxDuration() const {
     if (StoryEventsManager::HasInstance() && StoryEventsManager::Instance()->IsLineFinished(kStorageStoryLine))
         return settings.m_Max_MaxOfflineVaziGeneration_ms;
     const std::int64_t storages = Account().m_UserData.GetNumberOfVaziStorageOwned();
-    const std::int64_t duration = settings.m_Base_MaxOfflineVaziGeneration_ms + storages * settings.m_Increment_MaxOfflineVaziGeneration_ms;
+    const std::int64_t duration =
+        settings.m_Base_MaxOfflineVaziGeneration_ms + storages * settings.m_Increment_MaxOfflineVaziGeneration_ms;
     return static_cast<int>(std::min<std::int64_t>(duration, settings.m_Max_MaxOfflineVaziGeneration_ms));
 }
 
@@ -73,7 +74,8 @@ PlinkNumber RudarGenerationManager::GetOfflineAutoTapRudar(int secondsAway, doub
 
 void RudarGenerationManager::GenerateOfflineRudar() {
     if (!IsPlayerReady()) {
-        Logging::LogError("[VaziGenerationManager][GenerateOfflineRudar] Somehow being triggered before user account data is ready");
+        Logging::LogError(
+            "[VaziGenerationManager][GenerateOfflineRudar] Somehow being triggered before user account data is ready");
         return;
     }
     if (!m_VaziRatesUpdated)
@@ -111,7 +113,8 @@ void RudarGenerationManager::WatchAds() {
     ResetRudarConsumed();
     if (AdsManager::HasInstance() && AdsManager::Instance()->IsAdReady()) {
         m_WatchAds = true;
-        AdsManager::Instance()->ShowRewardedAd(AdsType::OFFLINE_RUDAR, nullptr, {this, &RudarGenerationManager::HandleAdFailed});
+        AdsManager::Instance()->ShowRewardedAd(AdsType::OFFLINE_RUDAR, nullptr,
+                                               {this, &RudarGenerationManager::HandleAdFailed});
     } else if (PlayerUIManager::HasInstance()) {
         PlayerUIManager::Instance()->ShowNoAdsPopup();
     }
@@ -130,8 +133,9 @@ void RudarGenerationManager::HandleAdsWatched(int adType) {
     const std::string doubled = (m_OfflineRudarEarned * 2.0f).GetBigNumberFormat();
     PlayerUIManager::Instance()->CreateOfflineVaziGeneratedPopupOneButton(
         "UI/UIAssets/UI_POPUP_WELCOMEBACK", Global_Localisation::GetText("POPUP_WELCOME_TITLE"),
-        Global_Localisation::GetText("POPUP_WELCOME_ADWATCHED", doubled), doubled + " " + Global_Localisation::GetText("RUDAR_NAME"),
-        Global_Localisation::GetText("POPUP_WELCOME_CLAIM"), {this, [this] { GeneratePassiveRudarOffline(true); }}, false);
+        Global_Localisation::GetText("POPUP_WELCOME_ADWATCHED", doubled),
+        doubled + " " + Global_Localisation::GetText("RUDAR_NAME"), Global_Localisation::GetText("POPUP_WELCOME_CLAIM"),
+        {this, [this] { GeneratePassiveRudarOffline(true); }}, false);
 }
 
 bool RudarGenerationManager::IsStartCountingAsAway() const {

@@ -34,7 +34,8 @@ CameraMode CurrentCameraMode() {
 
 // Before the tutorial the HUD is not shown, so its areas count too.
 bool IsTappable(Vec2 position) {
-    return !PlayerUIManager::HasInstance() || PlayerUIManager::Instance()->IsPositionTappable(position) || PlayerPreference::GetTutorialStarted() == 0;
+    return !PlayerUIManager::HasInstance() || PlayerUIManager::Instance()->IsPositionTappable(position) ||
+           PlayerPreference::GetTutorialStarted() == 0;
 }
 
 void SetEmissionRate(const Handle<ParticleSystem>& particles, float perSecond) {
@@ -66,7 +67,8 @@ void TappingManager::Tick() {
 }
 
 void TappingManager::ReadTouches() {
-    if (CurrentCameraMode() != CameraMode::STATIC || (UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing()))
+    if (CurrentCameraMode() != CameraMode::STATIC ||
+        (UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing()))
         return;
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began && IsTappable(touch.position))
@@ -101,7 +103,8 @@ void TappingManager::PayTaps() {
             VaziFXPoolManager::Instance()->SpawnFromPool(position);
     }
     SetHeadActive(true);
-    if (m_TutorialHeadBounce && TutorialManager::HasInstance() && TutorialManager::Instance()->m_CurrentState == TutorialQuestEnum::PHASE1_QUEST0START)
+    if (m_TutorialHeadBounce && TutorialManager::HasInstance() &&
+        TutorialManager::Instance()->m_CurrentState == TutorialQuestEnum::PHASE1_QUEST0START)
         m_TutorialHeadBounce->SetBool("LevelUp", true);
 
     PlayerPreference::SetTotalTapCount(PlayerPreference::GetTotalTapCount() + taps);

@@ -108,8 +108,10 @@ void UserAccountManager::PrestigeTroops() {
 void UserAccountManager::PrestigeBuildings() {
     if (BuildingDataManager::HasInstance()) {
         const BuildingDataManager& buildings = *BuildingDataManager::Instance();
-        KeepOnly(m_UserData.m_AllBuildingData.m_AllCreatedBuildingData, m_UserData.m_AllBuildingData.m_AllOwnedBuildings,
-                 [&](const std::string& name) { return buildings.IsSeasonalBuilding(name) || buildings.IsGemBuilding(name); });
+        KeepOnly(m_UserData.m_AllBuildingData.m_AllCreatedBuildingData,
+                 m_UserData.m_AllBuildingData.m_AllOwnedBuildings, [&](const std::string& name) {
+                     return buildings.IsSeasonalBuilding(name) || buildings.IsGemBuilding(name);
+                 });
     }
     SetTotalBuildingPlaced(0);
     SetTotalBuildingBought(0);

@@ -122,7 +122,9 @@ SeasonTheme RealSeasonalShopDataManager::GetSeasonThemeByUnlockRequirement(Unloc
     return ParseEnum<SeasonTheme>(Strings::ReplaceAll(NameOf(requirement), "ITEMS", "")).value_or(SeasonTheme::NONE);
 }
 
-SeasonTheme RealSeasonalShopDataManager::GetItemSeasonThemeByTechnicalName(std::string_view technicalName, std::string_view seasonKey, SeasonThemes themes) {
+SeasonTheme RealSeasonalShopDataManager::GetItemSeasonThemeByTechnicalName(std::string_view technicalName,
+                                                                           std::string_view seasonKey,
+                                                                           SeasonThemes themes) {
     const auto parts = Strings::SplitViews(technicalName, "_");
     if (parts.size() != 6 || Strings::Trim(parts[2]) != seasonKey)
         return SeasonTheme::NONE;
@@ -195,7 +197,8 @@ int RealSeasonalShopDataManager::GetSeasonThemeItemOwned(SeasonTheme theme) cons
 int RealSeasonalShopDataManager::GetNumberOfSeasonalsOwned() const {
     const std::string key = GetSearchSeasonKey(Settings().m_CurrentSeason);
     int count = 0;
-    ForEachOwnedItem([&](const std::string& name, int quantity) { count += Strings::Contains(name, key) ? quantity : 0; });
+    ForEachOwnedItem(
+        [&](const std::string& name, int quantity) { count += Strings::Contains(name, key) ? quantity : 0; });
     return count;
 }
 
@@ -214,7 +217,9 @@ int RealSeasonalShopDataManager::GetNumberOfSeasonalBuildingType(std::string_vie
     return count;
 }
 
-bool RealSeasonalShopDataManager::IsPassUnlockRequirement(UnlockRequirement requirement, int requiredAmount, std::string_view technicalName, SeasonTheme unlockTheme) const {
+bool RealSeasonalShopDataManager::IsPassUnlockRequirement(UnlockRequirement requirement, int requiredAmount,
+                                                          std::string_view technicalName,
+                                                          SeasonTheme unlockTheme) const {
     switch (requirement) {
     case UnlockRequirement::SEASONALITEMS:
         return m_SeasonalOwned >= requiredAmount;
@@ -232,10 +237,16 @@ bool RealSeasonalShopDataManager::IsPassUnlockRequirement(UnlockRequirement requ
     }
 }
 
-std::string RealSeasonalShopDataManager::GetLocalisedUnlockRequirementText(UnlockRequirement requirement, int requiredAmount, std::string_view technicalName, SeasonTheme unlockTheme) {
-    const auto ownItems = [&](const std::string& kind) { return Global_Localisation::GetText("SEASONAL_UNLOCKREQUIREMENT_ITEM_TXT", requiredAmount, kind); };
+std::string RealSeasonalShopDataManager::GetLocalisedUnlockRequirementText(UnlockRequirement requirement,
+                                                                           int requiredAmount,
+                                                                           std::string_view technicalName,
+                                                                           SeasonTheme unlockTheme) {
+    const auto ownItems = [&](const std::string& kind) {
+        return Global_Localisation::GetText("SEASONAL_UNLOCKREQUIREMENT_ITEM_TXT", requiredAmount, kind);
+    };
     const auto ownSpecific = [&](const std::string& textId) {
-        return Global_Localisation::GetText("SEASONAL_UNLOCKREQUIREMENT_SPECIFICITEM_TXT", requiredAmount, Global_Localisation::GetText(textId));
+        return Global_Localisation::GetText("SEASONAL_UNLOCKREQUIREMENT_SPECIFICITEM_TXT", requiredAmount,
+                                            Global_Localisation::GetText(textId));
     };
     switch (requirement) {
     case UnlockRequirement::SEASONALITEMS:

@@ -12,12 +12,26 @@ namespace {
 using Fields = std::vector<std::string>;
 
 // The columns of a sheet that are read.
-enum Column { kKind = 2, kPeople = 3, kTerrain = 5, kName = 7, kQuantity = 10, kRequirement, kAmount, kRequiredName, kCurrency, kPrice, kTheme, kColumnCount };
+enum Column {
+    kKind = 2,
+    kPeople = 3,
+    kTerrain = 5,
+    kName = 7,
+    kQuantity = 10,
+    kRequirement,
+    kAmount,
+    kRequiredName,
+    kCurrency,
+    kPrice,
+    kTheme,
+    kColumnCount
+};
 
 int ReadInt(const Fields& row, Column column) {
     const std::optional<int> number = Strings::ParseInt(row[column]);
     if (!number)
-        Logging::LogError(Strings::Format("[RealSeasonalShopItemList] Column {0} of {1} is not a number", static_cast<int>(column), row[kName]));
+        Logging::LogError(Strings::Format("[RealSeasonalShopItemList] Column {0} of {1} is not a number",
+                                          static_cast<int>(column), row[kName]));
     return number.value_or(0);
 }
 
@@ -48,7 +62,8 @@ RealSeasonalShopItemData ReadPackage(const Fields& row) {
 RealSeasonalShopItemData ReadItem(const Fields& row) {
     using enum UnlockRequirement;
     RealSeasonalShopItemData item = ReadPackage(row);
-    item.m_ItemType = Strings::Contains(row[kKind], "TROOPS") ? SeasonalShopItemType::TROOP : SeasonalShopItemType::BUILDING;
+    item.m_ItemType =
+        Strings::Contains(row[kKind], "TROOPS") ? SeasonalShopItemType::TROOP : SeasonalShopItemType::BUILDING;
     item.m_Theme = ReadName<SeasonTheme>(row[kTheme], "Unknown SeasonTheme! ");
     item.m_TroopRace = ReadPeople(row[kPeople]);
     item.m_IsGround = Strings::Contains(row[kTerrain], "GROUND");
@@ -57,7 +72,8 @@ RealSeasonalShopItemData ReadItem(const Fields& row) {
     item.m_Requirement = requirement;
     if (requirement != NONE)
         item.m_RequirementAmount = ReadInt(row, kAmount);
-    if (requirement == SPECIFICSEASONALTROOP || requirement == SPECIFICSEASONALBUILDING || requirement == SEASONALBUILDINGTYPE)
+    if (requirement == SPECIFICSEASONALTROOP || requirement == SPECIFICSEASONALBUILDING ||
+        requirement == SEASONALBUILDINGTYPE)
         item.m_RequiredTechnicalName = row[kRequiredName];
     return item;
 }

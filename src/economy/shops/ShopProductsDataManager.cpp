@@ -73,7 +73,8 @@ const std::vector<ShopCategoryData>& ShopProductsDataManager::GetShopCategoryLis
     return Local<Catalogue>().categories;
 }
 
-const ShopProductData* ShopProductsDataManager::GetShopProductData(std::string_view productID, ShopCategoryEnum* category) {
+const ShopProductData* ShopProductsDataManager::GetShopProductData(std::string_view productID,
+                                                                   ShopCategoryEnum* category) {
     if (category)
         *category = ShopCategoryEnum::NONE;
     for (const ShopCategoryData& candidate : GetShopCategoryList()) {

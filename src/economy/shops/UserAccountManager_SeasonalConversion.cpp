@@ -37,8 +37,10 @@ void UserAccountManager::ConvertSeasonalCurrencyToRudar() {
     }
 
     if (PlayerUIManager::HasInstance()) {
-        PlayerUIManager::Instance()->CreatePopupOneButtonWithIcon("UI/UIAssets/UI_POPUP_WELCOMEBACK", Global_Localisation::GetText("POPUP_SEASONALCONVERSION_TITLE"),
-            Global_Localisation::GetText("POPUP_SEASONALCONVERSION_DESC", total, rudar.GetBigNumberFormat()), Global_Localisation::GetText("POPUP_GENERAL_OK"), nullptr, false);
+        PlayerUIManager::Instance()->CreatePopupOneButtonWithIcon(
+            "UI/UIAssets/UI_POPUP_WELCOMEBACK", Global_Localisation::GetText("POPUP_SEASONALCONVERSION_TITLE"),
+            Global_Localisation::GetText("POPUP_SEASONALCONVERSION_DESC", total, rudar.GetBigNumberFormat()),
+            Global_Localisation::GetText("POPUP_GENERAL_OK"), nullptr, false);
     }
 }
 

@@ -54,7 +54,8 @@ bool HasBegun(int line) {
 void OpenRegistration() {
     UI_Register* panel = nullptr;
     if (UI_Panel::HasInstance() && UI_UICanvasScript::HasInstance())
-        panel = UI_Panel::Instance()->CreatePanel<UI_Register>(PanelEnum::UI_Register, UI_UICanvasScript::Instance()->Owner(), PanelOperationEnum::NONE);
+        panel = UI_Panel::Instance()->CreatePanel<UI_Register>(
+            PanelEnum::UI_Register, UI_UICanvasScript::Instance()->Owner(), PanelOperationEnum::NONE);
     if (panel)
         panel->Tutorial();
     else
