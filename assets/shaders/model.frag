@@ -2,11 +2,11 @@
 // A toy diorama in the sun: one warm light, a cool fill from the sky, a soft rim, and darker tones toward the ground.
 precision highp float;
 
-const vec3 kSun = vec3(0.43, 0.37, 0.24);
-const vec3 kSkyFill = vec3(0.66, 0.70, 0.80);
-const vec3 kGroundFill = vec3(0.55, 0.50, 0.56);
+const vec3 kSun = vec3(0.43, 0.36, 0.22);
+const vec3 kSkyFill = vec3(0.68, 0.72, 0.82);
+const vec3 kGroundFill = vec3(0.66, 0.62, 0.68);
 const vec3 kRim = vec3(0.17, 0.20, 0.22);
-const vec3 kGroundShade = vec3(0.70, 0.69, 0.78);
+const vec3 kGroundShade = vec3(0.78, 0.76, 0.84);
 const vec3 kBlueprint = vec3(0.45, 0.78, 1.0);
 const float kPrintLineWidth = 0.03;
 
@@ -34,7 +34,7 @@ void main() {
     vec3 light = mix(kGroundFill, kSkyFill, normal.y * 0.5 + 0.5) + kSun * sunlight;
     light *= mix(kGroundShade, vec3(1.0), smoothstep(0.0, 1.0, vPlace.x));
     // Shaded sides grow richer as well as darker, as painted toys do.
-    vec3 lit = color * mix(color, vec3(1.0), 0.78 + 0.22 * sunlight) * light;
+    vec3 lit = color * mix(color, vec3(1.0), 0.82 + 0.18 * sunlight) * light;
 
     float edge = 1.0 - clamp(dot(normal, vTowardEye), 0.0, 1.0);
     // Not on level ground, which a low camera would see bleached.

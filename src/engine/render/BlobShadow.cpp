@@ -19,18 +19,17 @@ constexpr float kReach = 0.68f;
 
 void BlobShadow::Draw(DrawList& list) const {
     const MeshRenderer* caster = m_Caster.Get();
-    if (m_Size.x <= 0.0f || (caster && !caster->IsRunning()))
+    if (caster && !caster->IsRunning())
         return;
+    const Color color = kShade.WithAlpha(m_Opacity * (caster ? caster->m_Material.Solidity() : 1.0f));
     const Mat4& toWorld = Owner().WorldMatrix();
-    const Vec3 center = Vec3(toWorld[3]) + kUp * kLift;
-    const Vec3 right = Vec3(toWorld[0].x, 0.0f, toWorld[0].z) * (m_Size.x * kReach);
-    const Vec3 ahead = Vec3(toWorld[2].x, 0.0f, toWorld[2].z) * (m_Size.y * kReach);
-    if (!list.m_View.Sees(center, glm::length(right + ahead)))
-        return;
-    const Quad quad{
-        .corners = {center - right - ahead, center + right - ahead, center + right + ahead, center - right + ahead},
-        .color = kShade.WithAlpha(m_Opacity * (caster ? caster->m_Material.Solidity() : 1.0f))};
-    list.AddQuad(SoftDot(), quad, QuadLayer::Shadows);
+    const auto level = [&](Vec3 direction) { return glm::mat3(toWorld) * direction * Vec3(kReach, 0.0f, kReach); };
+    for (const ShadowBlob& blob : m_Blobs) {
+        const Vec3 center = Owner().ToWorldPoint(blob.center) + kUp * kLift;
+        const Vec3 right = level(blob.width), ahead = level(blob.depth);
+        if (list.m_View.Sees(center, glm::length(right + ahead)))
+            list.AddQuad(SoftDot(), Quad::Around(center, right, ahead, color), QuadLayer::Shadows);
+    }
 }
 
 void BlobShadow::OnEnable() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Component.h"
 
 namespace plink {
@@ -8,14 +8,14 @@ namespace plink {
 class DrawList;
 class MeshRenderer;
 
-// A soft dark patch that lies level at its object's position.
+// Soft dark patches that go with their object, and lie level however it is tilted.
 class BlobShadow : public Component {
 public:
     void Draw(DrawList& list) const;
 
-    // Width and depth, in the object's own units.
-    Vec2 m_Size{1.0f};
-    float m_Opacity = 0.42f;
+    // In the object's own space.
+    std::vector<ShadowBlob> m_Blobs{1};
+    float m_Opacity = 0.36f;
     // If set, the shadow vanishes and fades with it.
     Handle<MeshRenderer> m_Caster;
 

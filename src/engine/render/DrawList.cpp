@@ -32,6 +32,11 @@ Quad Quad::FromRect(const Rect& rect, const Rect& part) {
             .uv = {part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)}};
 }
 
+Quad Quad::Around(Vec3 center, Vec3 right, Vec3 up, Color color) {
+    return {.corners = {center - right - up, center + right - up, center + right + up, center - right + up},
+            .color = color};
+}
+
 void QuadStream::Add(const Picture& picture, const Quad& quad) {
     const Picture::Region& region = picture.Place();
     Vertex vertex{.clip = quad.clip,

@@ -25,6 +25,8 @@ enum class QuadMode {
 struct Quad {
     // The corners and the part of the picture of an upright rectangle.
     static Quad FromRect(const Rect& rect, const Rect& part = kWholePicture);
+    // From its middle and the ways from there to its right and top edges.
+    static Quad Around(Vec3 center, Vec3 right, Vec3 up, Color color);
 
     // Bottom left, bottom right, top right, top left: screen pixels from the bottom left, or points in the world.
     std::array<Vec3, 4> corners;

@@ -57,15 +57,15 @@ void MeshRenderer::OnDisable() {
 }
 
 void MeshRenderer::PlaceShadow() {
-    const Vec2 size = m_Model ? m_Model->shadowSize : Vec2(0.0f);
+    std::vector<ShadowBlob> blobs = m_Model ? m_Model->shadows : std::vector<ShadowBlob>();
     const SceneObject* object = Owner().Find(kShadowName);
     BlobShadow* shadow = object ? object->Get<BlobShadow>() : nullptr;
-    if (!shadow && size.x > 0.0f) {
+    if (!shadow && !blobs.empty()) {
         shadow = &Owner().AddChild(kShadowName).Add<BlobShadow>();
         shadow->m_Caster = this;
     }
     if (shadow)
-        shadow->m_Size = size;
+        shadow->m_Blobs = std::move(blobs);
 }
 
 const Model& MeshRenderer::ShownModel() {

@@ -46,6 +46,11 @@ struct ModelJoint {
     Mat4 toModel{1.0f};
 };
 
+// An oval of shade, by its middle and the two directions across it, each as long as the oval is in that direction.
+struct ShadowBlob {
+    Vec3 center{0.0f}, width = kRight, depth = kForward;
+};
+
 // One mesh, whose vertices each follow one joint. Models are shared and never change; they come from Models::Find
 // (engine/assets/Models.h).
 struct Model : std::enable_shared_from_this<Model> {
@@ -58,8 +63,7 @@ struct Model : std::enable_shared_from_this<Model> {
     std::vector<ModelJoint> joints{1};
     // At rest.
     Bounds bounds;
-    // The width and depth of its blob shadow; zero for none.
-    Vec2 shadowSize{0.0f};
+    std::vector<ShadowBlob> shadows;
     // It is darker toward y = 0, up to this height.
     float shadeHeight = 0.0f;
 };

@@ -9,8 +9,9 @@ namespace plink {
 struct IconStyle {
     // Pixels along each side.
     int size = 224;
-    // The way in which the camera looks, in degrees. A yaw of 180 looks the model in the face.
-    float yaw = 212.0f;
+    // The way in which the camera looks, in degrees. A yaw of 180 looks the model in the face; the usual
+    // one turns its front toward the sun.
+    float yaw = 150.0f;
     float pitch = 24.0f;
     // The width in pixels of the dark line around it, which matches that of the drawn icons.
     int outline = 4;

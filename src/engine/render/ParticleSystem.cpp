@@ -225,11 +225,9 @@ Quad ParticleSystem::MakeQuad(const Particle& particle, const Appearance& appear
     }
     const Vec3 across = (right * top.y - up * top.x) * (0.5f * appearance.size);
     const Vec3 along = (right * top.x + up * top.y) * (0.5f * appearance.size * height);
-    const Vec3 center = appearance.position;
-    return {
-        .corners = {center - across - along, center + across - along, center + across + along, center - across + along},
-        .color = appearance.color,
-        .mode = m_Settings.additive ? QuadMode::Additive : QuadMode::Normal};
+    Quad quad = Quad::Around(appearance.position, across, along, appearance.color);
+    quad.mode = m_Settings.additive ? QuadMode::Additive : QuadMode::Normal;
+    return quad;
 }
 
 } // namespace plink

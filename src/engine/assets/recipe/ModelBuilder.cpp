@@ -210,17 +210,17 @@ bool ModelBuilder::Declare(const std::string& file, const RecipeLine& line, Reci
         const Statement statement(FillIn(line.words, scope));
         const Clause& clause = statement.verb;
         Require(statement.modifiers.empty() && statement.color.empty(), "this line takes no colour and no modifier");
-        const float scale = MeanScale(scope.m_ToModel);
         if (verb == "let") {
             SetVariables(statement, scope);
         } else if (verb == "scale") {
             scope.m_ToModel = glm::scale(scope.m_ToModel, ScaleOf(clause));
         } else if (verb == "shadow") {
             clause.RequireNumbers(1, 2);
-            m_Model.shadowSize = Vec2(clause.numbers.front(), clause.numbers.back()) * scale;
+            m_Model.shadows.push_back({Vec3(scope.m_ToModel[3]), Vec3(scope.m_ToModel[0]) * clause.numbers.front(),
+                                       Vec3(scope.m_ToModel[2]) * clause.numbers.back()});
         } else {
             clause.RequireNumbers(1, 1);
-            m_ShadeHeight = clause.numbers.front() * scale;
+            m_ShadeHeight = clause.numbers.front() * MeanScale(scope.m_ToModel);
         }
     } else {
         return false;
@@ -255,6 +255,7 @@ void ModelBuilder::PlaceCopies(const std::string& file, const RecipeLine& line, 
             continue;
         inner.m_ToModel = scope.m_ToModel * copy.transform * TransformOf(statement);
         inner.m_JointSuffix += copy.jointSuffix;
+        inner.m_Still |= statement.Has("still");
         inner.m_Paint =
             WithFinish(statement.color.empty() ? scope.m_Paint : scope.ReadPaint(statement.color), statement);
         Place(statement, inner);
@@ -271,15 +272,13 @@ void ModelBuilder::Place(const Statement& statement, RecipeScope& scope) {
     }
     const auto part = m_Parts.find(verb.word);
     if (verb.word == "joint") {
-        AddJoint(verb.argument + scope.m_JointSuffix, scope);
+        if (!scope.m_Still)
+            AddJoint(verb.argument + scope.m_JointSuffix, scope);
     } else if (verb.word == "use") {
-        // What lies on the ground below the whole model is for its own recipe to say.
-        const auto kept = std::pair(m_Model.shadowSize, m_ShadeHeight);
         const Recipe& recipe = Recipe::Load(verb.argument);
         RecipeScope inner = scope.Inner();
         SetVariables(statement, inner);
         RunLines(recipe.file, recipe.lines, inner);
-        std::tie(m_Model.shadowSize, m_ShadeHeight) = kept;
     } else if (part != m_Parts.end()) {
         PlacePart(Part(part->second), statement, scope);
     } else if (verb.word != "group") {

@@ -38,6 +38,7 @@ RecipeScope RecipeScope::Inner() const {
     inner.m_ToModel = m_ToModel;
     inner.m_Joint = m_Joint;
     inner.m_JointSuffix = m_JointSuffix;
+    inner.m_Still = m_Still;
     inner.m_Paint = m_Paint;
     return inner;
 }

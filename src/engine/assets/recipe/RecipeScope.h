@@ -34,6 +34,8 @@ public:
     int m_Joint = 0;
     // Tells the joints of mirrored and repeated blocks apart.
     std::string m_JointSuffix;
+    // Its joints are plain groups.
+    bool m_Still = false;
     // For shapes that name no colour.
     Paint m_Paint;
 

@@ -264,7 +264,7 @@ Solid MakeRod(const Order& order) {
         const float here = glm::mix(radius, tipRadius, float(i) / float(path.size() - 1));
         Outline& outline = outlines.emplace_back();
         for (int side = 0; side < sides; ++side)
-            outline.push_back(path[i] + frame * OnCircle((float(side) + 0.5f) / float(sides)) * here);
+            outline.push_back(path[i] + frame * OnCircle(0.25f + float(side) / float(sides)) * here);
     }
     return {outlines, false};
 }

@@ -20,7 +20,7 @@ constexpr Modifier kModifiers[] = {
     {"at", 3, 3}, {"x", 1, 1}, {"y", 1, 1}, {"z", 1, 1},
     {"rot", 3, 3}, {"rx", 1, 1}, {"ry", 1, 1}, {"rz", 1, 1}, {"scale", 1, 3},
     {"mirror"}, {"mirrorz"}, {"ring", 1, 2}, {"ringx", 1, 2}, {"ringz", 1, 2}, {"row", 4, 4}, {"repeat", 1, 1},
-    {"if"}, {"stripes"}, {"bands"}, {"matte"}, {"shiny"}, {"glow"}, {"tread"}, {"flat"}, {"smooth"},
+    {"if"}, {"still"}, {"stripes"}, {"bands"}, {"matte"}, {"shiny"}, {"glow"}, {"tread"}, {"flat"}, {"smooth"},
     {"sides", 1, 2}, {"round", 1, 1}, {"arc", 1, 1}, {"tip", 1, 1}, {"curve", 0, 1}, {"sym"}, {"mid"},
     {"taper", 1, 2}, {"lean", 2, 2}, {"rough", 1, 1}};
 // clang-format on

@@ -11,7 +11,7 @@ constexpr std::size_t kTexelsPerInstance = 4;
 constexpr std::size_t kTexelsPerMatrix = 3;
 
 // The sun stands behind the viewer's left shoulder however the camera turns, so no side of the island is ever dull.
-constexpr Vec3 kTowardSun{-0.52f, 0.74f, -0.42f};
+constexpr Vec3 kTowardSun{-0.52f, 0.68f, -0.52f};
 constexpr float kPrintSeconds = 2.5f;
 constexpr float kNotPrinting = 1.0e6f;
 
