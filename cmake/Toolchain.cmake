@@ -56,6 +56,7 @@ function(plink_program name)
     add_executable(${name} ${ARG_SOURCES})
     plink_precompile(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    add_dependencies(${name} plink_sounds)
 endfunction()
 
 # Gives a target an include path on which only the named folders of src exist.

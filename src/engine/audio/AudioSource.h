@@ -13,8 +13,8 @@ class AudioSource : public Component {
 public:
     // Full volume up to the near distance from the listener, falling evenly to silence at the far one.
     struct Range {
-        float near = 1.0f;
-        float far = 20.0f;
+        float nearDistance = 1.0f;
+        float farDistance = 20.0f;
     };
 
     // Starts the own clip from its beginning, in place of what that was playing. A clip that is not shipped is an
@@ -46,12 +46,13 @@ public:
     // Makes it sound from its object's place. Without a range it is heard the same everywhere.
     void SetRange(std::optional<Range> range) { m_Range = range; }
     const std::optional<Range>& GetRange() const { return m_Range; }
+    // Makes it start its own clip whenever it begins to run.
+    void SetPlayOnEnable(bool play) { m_PlayOnEnable = play; }
 
+    void OnEnable() override;
     void OnDisable() override { Stop(); }
 
 private:
-    bool CanPlay() const;
-
     AudioClip m_Clip;
     std::string m_Group;
     std::optional<Range> m_Range;
@@ -59,6 +60,7 @@ private:
     float m_Pitch = 1.0f;
     bool m_Muted = false;
     bool m_Looping = false;
+    bool m_PlayOnEnable = false;
 };
 
 } // namespace plink
