@@ -15,6 +15,7 @@ namespace {
 
 // A change of gain is spread over the device's next block of samples, which takes no longer than this.
 constexpr float kFadeSeconds = 0.05f;
+constexpr float kHighestGain = 4.0f;
 constexpr double kLongSoundSeconds = 5.0;
 // A full pan stays short of the loudspeaker, so that the other ear still hears something.
 constexpr float kPanWidth = 0.5f;
@@ -58,6 +59,7 @@ AudioDevice::AudioDevice(std::unique_ptr<Context> context) : m_Context(std::move
     const int resampler = std::min(kBandLimitedResampler, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
     for (Slot& slot : m_Slots) {
         alGenSources(1, &slot.source);
+        alSourcef(slot.source, AL_MAX_GAIN, kHighestGain);
         alSourcei(slot.source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcei(slot.source, AL_SOURCE_RESAMPLER_SOFT, resampler);
     }

@@ -6,7 +6,7 @@
 
 namespace plink {
 
-// The volumes of named groups of sources. A group that is left out is at full volume.
+// The volumes of named groups of sources. A group that is left out is at 1; above that it is amplified.
 struct AudioSnapshot {
     struct Level {
         std::string group;

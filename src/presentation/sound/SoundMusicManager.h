@@ -136,6 +136,40 @@ public:
     AudioSnapshot normalSnapshot, rareEventSnapshot, ability3;
     std::optional<AudioSnapshot> garrisonChillSnapshot, garrisonZoomSnapshot, garrisonAmbienceBoostSnapshot,
         garrisonFocusSnapshot;
+    // Which garrison snapshot was chosen last.
+    bool zoomActive = false, garrisonFocus = false;
+
+private:
+    // The fade of one music source, and the clip that waits for it.
+    struct MusicFade {
+        BGMState state = BGMState::IDLE;
+        float volume = 0.0f;
+        AudioClip nextClip;
+    };
+    using FrameNumber = std::optional<std::int64_t>;
+
+    void Initialise() override { ReportDuplicate(); }
+
+    void PlayCue(const AudioClip& clip, float pitch = 1.0f);
+    void PlayCue(const AudioClip& clip, float lowestPitch, float highestPitch);
+    void PlayRisingCue(const AudioClip& clip, FrameNumber& lastPlayed);
+    float getAverageTimeForHarvest() const;
+    int returnPlinkCounter(float averageSeconds) const;
+
+    // Null for a source that is not a music source.
+    MusicFade* FadeOf(const Source& source);
+    void ModulateAmbience();
+    void ModulateMusic();
+    void ModulateAbility1();
+
+    MusicFade m_Fade1, m_Fade2;
+    float m_TargetAmbienceVolumeModifier = 1.0f;
+    float m_CurrentAmbienceVolumeModifier = 0.0f;
+    bool m_Ability1Playing = false, m_Ability3Playing = false;
+    FrameNumber m_LastUIHqLevelUpFrame, m_LastUIFacLevelUpFrame;
+    float timeBetweenHarvest = 0.0f;
+    std::vector<float> timeBetweenList;
+    std::size_t counter = 0;
 };
 
 } // namespace plink

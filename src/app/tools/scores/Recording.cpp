@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kHighestPeak = 0.89f;
 constexpr float kInaudibleShareOfPeak = 0.006f;
+constexpr float kOffsetRadiansPerSecond = 100.0f;
 constexpr double kTailFadeSeconds = 0.03;
 constexpr double kLoudnessWindowSeconds = 0.1;
 
@@ -28,6 +29,16 @@ void Recording::Add(std::size_t frame, float left, float right) {
     } else {
         m_Samples[2 * frame] += left;
         m_Samples[2 * frame + 1] += right;
+    }
+}
+
+void Recording::RemoveOffset() {
+    const float followRate = kOffsetRadiansPerSecond / float(m_Rate);
+    std::vector<float> offsets(m_Channels);
+    for (std::size_t i = 0; i < m_Samples.size(); ++i) {
+        float& offset = offsets[i % m_Channels];
+        m_Samples[i] -= offset;
+        offset += m_Samples[i] * followRate;
     }
 }
 

@@ -16,6 +16,8 @@ public:
 
     // Mixes into a frame, growing to hold it.
     void Add(std::size_t frame, float left, float right);
+    // Some instruments sit off centre, which would thump when their sound starts or stops.
+    void RemoveOffset();
     // Lays whatever follows that time over the beginning, so that the end leads into it.
     void WrapAt(double seconds);
     // Cuts off the tail that nobody would hear, with a fade.

@@ -25,6 +25,7 @@ public:
         if (!score.notes.empty())
             m_Orchestras.try_emplace(score.rate, m_SoundFont, score.rate).first->second.Play(score, recording);
         PlaySweeps(score, recording);
+        recording.RemoveOffset();
         if (score.loopSeconds > 0.0)
             recording.WrapAt(score.loopSeconds);
         else
