@@ -6,6 +6,7 @@
 #include "foundation/startup/SceneNames.h"
 #include "presentation/camera/CameraScene.h"
 #include "services/analytics/AnalyticsScene.h"
+#include "presentation/sound/SoundScene.h"
 
 // Components are created, enabled, started and stepped in the order in which they are added here.
 namespace plink {
@@ -22,6 +23,7 @@ void BuildLoadingScreen(SceneObject& root) {
 void BuildBasics(SceneObject& root) {
     AddFoundation(root);
     AddAnalytics(root);
+    AddSound(root);
 }
 
 // The player's data, the economy and the online services.

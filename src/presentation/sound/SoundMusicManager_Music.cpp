@@ -25,7 +25,7 @@ constexpr float kAbility3Volume = 0.25f;
 constexpr float kGarrisonFadeSeconds = 1.0f;
 constexpr std::string_view kGarrisonSceneName = "PlayerGarrisonScene";
 
-void Stop(const Source& source) {
+void Halt(const Source& source) {
     if (source)
         source->Stop();
 }
@@ -197,23 +197,23 @@ void SoundMusicManager::ModulateAmbience() {
 // --- Stopping
 
 void SoundMusicManager::KillAudioUI() {
-    Stop(m_UI);
+    Halt(m_UI);
 }
 
 void SoundMusicManager::KillAudioBGM() {
-    Stop(m_BGM);
-    Stop(m_BGM2);
+    Halt(m_BGM);
+    Halt(m_BGM2);
     m_Fade1.state = m_Fade2.state = BGMState::FADEOUT;
 }
 
 void SoundMusicManager::KillAudioAmbience() {
-    Stop(m_Ambience);
-    Stop(m_Ambience2);
+    Halt(m_Ambience);
+    Halt(m_Ambience2);
 }
 
 void SoundMusicManager::KillAllAudio() {
     for (const Source& source : {m_UI, m_BGM, m_BGM2, m_Ambience, m_Ambience2})
-        Stop(source);
+        Halt(source);
 }
 
 // --- Raids and boosts
@@ -231,11 +231,11 @@ void SoundMusicManager::FadeOutRareEvent() {
 }
 
 void SoundMusicManager::KillRareEventLoop() {
-    Stop(m_RareEventAudioSource);
+    Halt(m_RareEventAudioSource);
 }
 
 void SoundMusicManager::PlayUISpecialAbility1() {
-    Stop(m_Ability1AudioSource);
+    Halt(m_Ability1AudioSource);
     m_Ability1Playing = true;
     PlayCue(UISpecialAbility1);
     CallLater(kAbility1IntroSeconds, &SoundMusicManager::PlaySpecialAbility1Loop);
@@ -259,7 +259,7 @@ void SoundMusicManager::ModulateAbility1() {
 }
 
 void SoundMusicManager::KillAbility1Loop() {
-    Stop(m_Ability1AudioSource);
+    Halt(m_Ability1AudioSource);
 }
 
 void SoundMusicManager::PlayUISpecialAbility3() {
@@ -276,7 +276,7 @@ void SoundMusicManager::FadeOutAbility3() {
 }
 
 void SoundMusicManager::KillAbility3Loop() {
-    Stop(m_Ability3AudioSource);
+    Halt(m_Ability3AudioSource);
 }
 
 // --- The garrison

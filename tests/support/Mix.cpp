@@ -1,0 +1,49 @@
+#include "support/Mix.h"
+
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <complex>
+#include <numbers>
+
+namespace plink {
+
+Mix Mix::Take() {
+    Mix mix;
+    mix.m_Samples = Audio::TakeCapture();
+    return mix;
+}
+
+std::vector<std::string> Mix::AudibleClips() {
+    std::vector<std::string> clips;
+    for (const Audio::Play& play : Audio::Plays())
+        if (play.gain > 0.0f)
+            clips.push_back(play.clip);
+    std::ranges::sort(clips);
+    return clips;
+}
+
+float Mix::Peak() const {
+    float peak = 0.0f;
+    for (const float sample : m_Samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+float Mix::Level(Side side) const {
+    double energy = 0.0;
+    for (std::size_t i = std::size_t(side); i < m_Samples.size(); i += 2)
+        energy += m_Samples[i] * m_Samples[i];
+    return float(std::sqrt(2.0 * energy / double(m_Samples.size())));
+}
+
+float Mix::StrengthAt(float hertz) const {
+    const double radiansPerFrame = 2.0 * std::numbers::pi * hertz / Audio::kLoopbackRate;
+    const std::size_t frames = m_Samples.size() / 2;
+    std::complex<double> sum;
+    for (std::size_t frame = 0; frame < frames; ++frame)
+        sum += double(m_Samples[2 * frame]) * std::polar(1.0, radiansPerFrame * double(frame));
+    return float(2.0 * std::abs(sum) / double(frames));
+}
+
+} // namespace plink
