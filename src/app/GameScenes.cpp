@@ -5,8 +5,8 @@
 #include "foundation/FoundationScene.h"
 #include "foundation/startup/SceneNames.h"
 #include "presentation/camera/CameraScene.h"
-#include "services/analytics/AnalyticsScene.h"
 #include "presentation/sound/SoundScene.h"
+#include "services/analytics/AnalyticsScene.h"
 
 // Components are created, enabled, started and stepped in the order in which they are added here.
 namespace plink {

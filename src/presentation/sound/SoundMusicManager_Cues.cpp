@@ -100,7 +100,8 @@ int SoundMusicManager::returnPlinkCounter(float averageSeconds) const {
     // For the band below each threshold. An average that lies on a threshold, or above them all, takes the first clip.
     constexpr std::array<int, 7> kClipOfBand{6, 5, 4, 3, 2, 0, 1};
     const auto limit = std::ranges::lower_bound(speedThresholds, averageSeconds);
-    return limit == speedThresholds.end() || *limit == averageSeconds ? 0 : kClipOfBand[limit - speedThresholds.begin()];
+    return limit == speedThresholds.end() || *limit == averageSeconds ? 0
+                                                                      : kClipOfBand[limit - speedThresholds.begin()];
 }
 
 void SoundMusicManager::PlayCue(const AudioClip& clip, float pitch) {

@@ -181,7 +181,8 @@ void SoundMusicManager::FadeInAmbience() {
 }
 
 void SoundMusicManager::ModulateAmbience() {
-    m_CurrentAmbienceVolumeModifier = Lerp(m_CurrentAmbienceVolumeModifier, m_TargetAmbienceVolumeModifier, Time::Delta());
+    m_CurrentAmbienceVolumeModifier =
+        Lerp(m_CurrentAmbienceVolumeModifier, m_TargetAmbienceVolumeModifier, Time::Delta());
     const auto keepUp = [this](const Source& source, const AudioClip& clip, float share) {
         if (!source)
             return;

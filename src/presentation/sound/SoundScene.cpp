@@ -56,10 +56,10 @@ constexpr std::pair<AudioClip Manager::*, const char*> kClips[] = {
 
 // Each takes every sound whose name begins so.
 constexpr std::pair<AudioClips Manager::*, const char*> kClipLists[] = {
-    {&Manager::UISlideSmall, "ui_slide_"},       {&Manager::TikoInteract, "tiko_voice_"},
-    {&Manager::VarnInteract, "varn_voice_"},     {&Manager::KoggInteract, "kogg_voice_"},
-    {&Manager::UICoinHarvest, "coin_harvest_"},  {&Manager::BGMChill, "music_island"},
-    {&Manager::BGMExploration, "music_island"},  {&Manager::BGMSilence, "music_bed"},
+    {&Manager::UISlideSmall, "ui_slide_"},      {&Manager::TikoInteract, "tiko_voice_"},
+    {&Manager::VarnInteract, "varn_voice_"},    {&Manager::KoggInteract, "kogg_voice_"},
+    {&Manager::UICoinHarvest, "coin_harvest_"}, {&Manager::BGMChill, "music_island"},
+    {&Manager::BGMExploration, "music_island"}, {&Manager::BGMSilence, "music_bed"},
 };
 
 AudioSource& AddLoop(SceneObject& object, const char* group, AudioClip clip = {}) {

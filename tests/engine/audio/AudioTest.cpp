@@ -171,9 +171,8 @@ TEST_F(LoopbackTest, APileOfLoudSoundsDoesNotClipAndGivesItsChannelsBack) {
     const float alone = HearOnce(m_Note).Level();
     for (int i = 0; i < 200; ++i)
         m_Source.PlayOneShot(AudioClip("explosion"));
-    const float peak = Hear(6.0).Peak();
-    EXPECT_GT(peak, 0.5f);
-    EXPECT_LE(peak, 1.0f);
+    // The loopback device does not clamp, so a mix that clipped would go far past full scale.
+    EXPECT_NEAR(Hear(6.0).Peak(), 1.0f, 1e-4f);
     EXPECT_GT(HearOnce(m_Note).Level(), 0.5f * alone);
 }
 

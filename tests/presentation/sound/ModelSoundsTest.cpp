@@ -16,8 +16,9 @@ using ::testing::StartsWith;
 class ModelSoundsTest : public EngineTest {
 protected:
     static Audio_UnitData& NewUnit(std::string name, UnitSoundSet set = UnitSoundSet::Tiko) {
-        return *Instantiate(std::move(name), [set](SceneObject& model) { AddUnitSounds(model, set); })
-                    .Get<Audio_UnitData>();
+        return *Instantiate(std::move(name), [set](SceneObject& model) {
+                    AddUnitSounds(model, set);
+                }).Get<Audio_UnitData>();
     }
 };
 

@@ -13,7 +13,7 @@ constexpr int kOctave = 12;
 constexpr int kSoft = 58, kPlain = 82, kOnTheBeat = 90, kAccented = 112;
 
 const std::map<std::string_view, int> kDrums{
-    {"kick", 36},  {"stick", 37}, {"snare", 38},  {"clap", 39},   {"floor", 41}, {"hat", 42},    {"tom", 45},
+    {"kick", 36},  {"stick", 37}, {"snare", 38},  {"clap", 39},   {"floor", 41}, {"hat", 42},     {"tom", 45},
     {"open", 46},  {"hitom", 48}, {"crash", 49},  {"tamb", 54},   {"bongo", 60}, {"lobongo", 61}, {"slap", 62},
     {"conga", 63}, {"tumba", 64}, {"shaker", 70}, {"claves", 75}, {"block", 76}, {"loblock", 77}, {"triangle", 81},
 };
@@ -42,8 +42,14 @@ int DegreeKey(std::string_view degree, const Chord& chord, int octave) {
     constexpr int kLowestRoot = 7;
     const int root = (octave + 1) * kOctave + chord.root - (chord.root >= kLowestRoot ? kOctave : 0);
     const std::map<std::string_view, int> intervals{
-        {"1", 0},       {"3", chord.third},            {"5", chord.fifth},            {"7", chord.seventh},
-        {"8", kOctave}, {"10", kOctave + chord.third}, {"12", kOctave + chord.fifth}, {"15", 2 * kOctave},
+        {"1", 0},
+        {"3", chord.third},
+        {"5", chord.fifth},
+        {"7", chord.seventh},
+        {"8", kOctave},
+        {"10", kOctave + chord.third},
+        {"12", kOctave + chord.fifth},
+        {"15", 2 * kOctave},
     };
     if (!intervals.contains(degree))
         Reject(degree, "a note or a chord degree");
@@ -103,7 +109,8 @@ Bars SplitBars(std::span<const std::string> words) {
     constexpr std::size_t kFinestGrid = 96;
     for (std::size_t i = 0; i < bars.size(); ++i)
         if (bars[i].empty() || kFinestGrid % bars[i].size() != 0)
-            throw std::invalid_argument("bar " + std::to_string(i + 1) + " has " + std::to_string(bars[i].size()) + " steps");
+            throw std::invalid_argument("bar " + std::to_string(i + 1) + " has " + std::to_string(bars[i].size()) +
+                                        " steps");
     return bars;
 }
 
@@ -117,7 +124,8 @@ Chord ReadChord(std::string_view word) {
     return chord;
 }
 
-std::vector<Score::Note> ReadNotes(const Bars& bars, const Passage& passage, const Score::Voice& voice, int voiceIndex) {
+std::vector<Score::Note> ReadNotes(const Bars& bars, const Passage& passage, const Score::Voice& voice,
+                                   int voiceIndex) {
     if (passage.barCount % bars.size() != 0)
         throw std::invalid_argument(std::to_string(bars.size()) + " bars do not fill the section");
 

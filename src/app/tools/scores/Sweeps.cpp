@@ -40,9 +40,12 @@ private:
 
 float Oscillate(Score::Sweep::Wave wave, float phase, std::minstd_rand& chance) {
     switch (wave) {
-    case Score::Sweep::Wave::Sine: return std::sin(2.0f * kPi * phase);
-    case Score::Sweep::Wave::Saw: return 2.0f * phase - 1.0f;
-    case Score::Sweep::Wave::Noise: return 2.0f * float(chance()) / float(std::minstd_rand::max()) - 1.0f;
+    case Score::Sweep::Wave::Sine:
+        return std::sin(2.0f * kPi * phase);
+    case Score::Sweep::Wave::Saw:
+        return 2.0f * phase - 1.0f;
+    case Score::Sweep::Wave::Noise:
+        return 2.0f * float(chance()) / float(std::minstd_rand::max()) - 1.0f;
     }
     return 0.0f;
 }
