@@ -1,0 +1,90 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Inspection.h"
+#include "support/WidgetTest.h"
+
+namespace plink {
+namespace {
+
+using namespace kit;
+
+class PickingTest : public WidgetTest {
+protected:
+    static constexpr Vec2 kMiddle{540, 960};
+
+    static std::string NameAt(Vec2 position = kMiddle) {
+        const SceneObject* object = HitTestWidgets(position);
+        return object ? object->Name() : "";
+    }
+};
+
+TEST_F(PickingTest, TheTopmostWidgetThatTakesTouchesIsHit) {
+    Image& under = AddCard({m_Canvas, "Under"});
+    Image& over = AddCard({m_Canvas, "Over", At::Center(200, 200)});
+    AddIcon({m_Canvas, "Decoration"}, kGemIcon);
+    EXPECT_EQ(NameAt(), "Over");
+    EXPECT_EQ(NameAt(kMiddle + Vec2(120, 0)), "Under");
+
+    over.Owner().SetLocalEuler({0, 0, 45});
+    EXPECT_EQ(NameAt(kMiddle + Vec2(120, 0)), "Over");
+    EXPECT_EQ(NameAt(kMiddle + Vec2(90, 90)), "Under");
+    over.Owner().SetLocalScale(0.0f);
+    EXPECT_EQ(NameAt(), "Under");
+
+    m_Canvas.SetIgnoresTouches(true);
+    EXPECT_EQ(NameAt(), "");
+    m_Canvas.SetIgnoresTouches(false);
+    under.Owner().Destroy();
+    EXPECT_EQ(NameAt(), "");
+}
+
+TEST_F(PickingTest, ClippedPartsAreNeitherHitNorListed) {
+    Widget& window = AddGroup({m_Canvas, "Window", At::BottomLeft(200, 200)});
+    window.SetClipsChildren(true);
+    AddBlankButton({window, "Half", At::BottomLeft(200, 100).Moved(100, 0)}, ButtonColor::Blue);
+    AddLabel({window, "Outside", At::BottomLeft(200, 100).Moved(0, 300)}, kBody, "<color=red>gone</color>");
+    EXPECT_EQ(NameAt({150, 50}), "Half");
+    EXPECT_EQ(NameAt({250, 50}), "");
+
+    const auto half = ListVisibleWidgets().at(2);
+    EXPECT_THAT(half.rect, IsRect(100, 0, 200, 100));
+    EXPECT_TRUE(half.pressable);
+    EXPECT_EQ(ListVisibleWidgets().back().text, "");
+    EXPECT_EQ(ListVisibleWidgets(OutOfView::Include).back().text, "gone");
+}
+
+TEST_F(PickingTest, CanvasesAreOrderedAndSwitchedOff) {
+    Canvas& nested = AddCanvas(m_Canvas.Owner(), "Nested", 5);
+    AddCard({nested, "High"});
+    AddCard({m_Canvas, "Later"});
+    AddCard({AddCanvas(Scenes::ActiveRoot(), "Second", -1), "Low"});
+    EXPECT_EQ(NameAt(), "High");
+    nested.SetEnabled(false);
+    EXPECT_EQ(NameAt(), "Later");
+    nested.SetEnabled(true);
+    m_Canvas.SetEnabled(false);
+    EXPECT_EQ(NameAt(), "Low");
+
+    AddCard({AddCanvas(Scenes::OverlayRoot(), "Overlay", -9), "Advert", At::Center(50, 50)});
+    EXPECT_EQ(NameAt(), "Advert");
+    m_Engine->Cover();
+    EXPECT_EQ(NameAt({10, 10}), "") << "the covered game takes no touches";
+}
+
+TEST_F(PickingTest, ALabelInTheWorldFacesTheCameraAndShrinksWithDistance) {
+    NewObject("Camera").Add<Camera>();
+    SceneObject& anchor = NewObject();
+    anchor.SetEuler({0, 80, 0});
+    anchor.SetPosition({1, 2, 10});
+    Text& label = AddWorldLabel(anchor, "Amount", 1.0f, "+25");
+    const Rect near = label.ScreenRect();
+    EXPECT_NEAR(glm::distance(near.Center(), Vec2(Camera::Main()->WorldToScreenPoint({1, 2, 10}))), 0, 0.1f);
+    EXPECT_GT(near.Size().x, near.Size().y);
+
+    anchor.SetPosition({1, 2, 20});
+    EXPECT_NEAR(label.ScreenRect().Size().x, near.Size().x / 2, 0.1f);
+    anchor.SetPosition({1, 2, -20});
+    EXPECT_THAT(ListVisibleWidgets(), testing::SizeIs(1));
+}
+
+} // namespace
+} // namespace plink

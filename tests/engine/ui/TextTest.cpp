@@ -1,0 +1,105 @@
+#include "engine/render/DrawList.h"
+#include "engine/ui/text/TextBlock.h"
+#include "support/WidgetTest.h"
+
+namespace plink {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextTest : public WidgetTest {
+protected:
+    Lines WrappedLines() {
+        Lines lines;
+        for (const TextBlock::Line& line : m_Text.Block().Lines())
+            lines.push_back(m_Text.Block().Slice(line.first, line.end));
+        return lines;
+    }
+    static int QuadsDrawn() {
+        DrawList list;
+        FillDrawList(list);
+        return list.Quads(QuadLayer::Screen).QuadCount();
+    }
+
+    // Five full-width characters wide.
+    Text& m_Text = kit::AddLabel({m_Canvas, "Text", At::Center(200, 400)}, {.size = 40});
+};
+
+TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"Tap the big head", {"Tap the", "big head"}},
+        {"one   \n\ntwo", {"one", "", "two"}},
+        {"a stone-carved", {"a stone-", "carved"}},
+        {"WWWWWWW", {"WWWW", "WWW"}},
+        {"这是对你的奖励", {"这是对你的", "奖励"}},
+        {"あいうえお。か", {"あいうえ", "お。か"}},
+        {"あいうえ「お」", {"あいうえ", "「お」"}},
+        {"あいうえショ", {"あいうえ", "ショ"}},
+        {"보상이 있습니다", {"보상이", "있습니다"}},
+        {"", {}},
+    };
+    for (const auto& [text, lines] : cases) {
+        m_Text.SetText(text);
+        EXPECT_EQ(WrappedLines(), lines);
+    }
+}
+
+TEST_F(TextTest, ShrinksRatherThanSplitAWordAndOverflowsAtItsSmallest) {
+    m_Text.SetStyle({.size = 40, .minSize = 26});
+    m_Text.SetText("Construction");
+    EXPECT_EQ(WrappedLines(), Lines{"Construction"});
+    EXPECT_LT(m_Text.Block().FontSize(), 40);
+    EXPECT_FALSE(m_Text.Overflows());
+
+    m_Text.SetHeight(40);
+    m_Text.SetText("Construction takes time");
+    EXPECT_EQ(m_Text.Block().FontSize(), 26);
+    EXPECT_TRUE(m_Text.Overflows());
+    m_Text.SetWidth(900);
+    EXPECT_EQ(m_Text.Block().FontSize(), 40);
+}
+
+TEST_F(TextTest, MarkupColoursNest) {
+    m_Text.SetText("a<color=#FF000080>b<color=white>c</color>d</color>e<sprite=2>");
+    const auto characters = m_Text.Block().Characters();
+    ASSERT_EQ(characters.size(), 6u);
+    EXPECT_FALSE(characters[0].color || characters[4].color);
+    EXPECT_EQ(characters[1].color, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(characters[2].color, kWhite);
+    EXPECT_EQ(characters[3].color, characters[1].color);
+    EXPECT_EQ(characters[5].pictureIndex, 2);
+}
+
+TEST_F(TextTest, WhatIsNotMarkupOrNotUtf8StillShows) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1 < 2 <b> <color=#12> <sprite=x> <color=red", "1 < 2 <b> <color=#12> <sprite=x> <color=red"},
+        {"</color>a\r\n", "a\n"},
+        {"a\xE3\x81", "a\uFFFD\uFFFD"},
+        {"\xC0\xAF\xED\xA0\x80z", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz"},
+        {"é😀", "é😀"},
+    };
+    for (const auto& [text, shown] : cases) {
+        m_Text.SetText(text);
+        EXPECT_EQ(m_Text.PlainText(), shown);
+    }
+    m_Text.SetText("<color=red>Town</color>");
+    m_Text.SetLiteral(true);
+    EXPECT_EQ(m_Text.PlainText(), "<color=red>Town</color>");
+}
+
+TEST_F(TextTest, DrawsOnlyWhatIsRevealed) {
+    Text::SetInlinePictures({std::string(kit::kGemIcon)});
+    m_Text.SetText("あ<sprite=0><sprite=7>bc<color=#FFFFFF00>d</color>");
+    EXPECT_EQ(QuadsDrawn(), 4);
+    m_Text.SetRevealedCharacters(2);
+    EXPECT_EQ(QuadsDrawn(), 2);
+}
+
+TEST_F(TextTest, TheFontCoversEveryLanguage) {
+    for (const char32_t character : std::u32string_view(U"Aéあ報这獎한"))
+        EXPECT_TRUE(Font::HasCharacter(character)) << int(character);
+    EXPECT_FALSE(Font::HasCharacter(U'😀'));
+}
+
+} // namespace
+} // namespace plink
