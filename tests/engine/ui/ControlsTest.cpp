@@ -67,7 +67,7 @@ TEST_F(ControlsTest, StatesSwapPicturesOrDriveAnAnimator) {
     m_Button.m_Transition = Transition::Animation;
     m_Button.SetInteractable(false);
     RunFrames(2);
-    EXPECT_EQ(animator.CurrentState(), "Off");
+    EXPECT_EQ(animator.CurrentStateName(), "Off");
 }
 
 TEST_F(ControlsTest, AToggleAndASliderFollowTheFinger) {

@@ -30,7 +30,7 @@ TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
         {"Tap the big head", {"Tap the", "big head"}},
         {"one   \n\ntwo", {"one", "", "two"}},
         {"a stone-carved", {"a stone-", "carved"}},
-        {"WWWWWWW", {"WWWW", "WWW"}},
+        {"한국어로보상이", {"한국어로보", "상이"}},
         {"这是对你的奖励", {"这是对你的", "奖励"}},
         {"あいうえお。か", {"あいうえ", "お。か"}},
         {"あいうえ「お」", {"あいうえ", "「お」"}},

@@ -15,6 +15,7 @@ constexpr Insets kRowPadding{kWideGap, kGap, kWideGap, kGap + 4.0f};
 constexpr Insets kPanelPadding{56.0f, 96.0f, 56.0f, 60.0f};
 constexpr float kRibbonHeight = 132.0f;
 constexpr float kCloseButtonSize = 104.0f;
+constexpr Color kRibbonInk = Color::Hex(0x153E6B);
 constexpr Color kDividerColor = Color::Hex(0xE3CB9E);
 
 } // namespace
@@ -75,7 +76,9 @@ Image& AddDivider(const Spot& spot) {
 Text& AddRibbon(const Spot& spot, std::string_view title) {
     const Image& ribbon = AddImage(spot, "kit/ribbon");
     const Placement cloth = At::Between({0.0f, 0.26f}, {1.0f, 0.98f}).Inset(80.0f, 0.0f);
-    return AddLabel({ribbon, "Title", cloth}, kTitle, title);
+    TextStyle style = kTitle;
+    style.outlineColor = kRibbonInk;
+    return AddLabel({ribbon, "Title", cloth}, style, title);
 }
 
 namespace detail {

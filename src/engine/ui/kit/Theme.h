@@ -19,6 +19,8 @@ inline constexpr Color kBlue = Color::Hex(0x4AA8E8);
 inline constexpr Color kGoodInk = Color::Hex(0x2F8A2A);
 inline constexpr Color kBadInk = Color::Hex(0xC8372D);
 inline constexpr Color kLinkInk = Color::Hex(0x1F74B8);
+// For the backing of a buy button that is out of reach. It is warm, since grey turns gold olive.
+inline constexpr Color kDarkened = Color::Hex(0xB39AA0);
 inline constexpr Color kBackdropShade = Color::Hex(0x101C30, 0.62f);
 
 // In canvas units.
@@ -40,9 +42,9 @@ constexpr TextStyle Inked(float size, Color color, FontWeight weight) {
 
 constexpr TextStyle Outlined(float size) {
     TextStyle style = Inked(size, kWhite, FontWeight::ExtraBold);
-    style.outlineWidth = size * 0.105f;
+    style.outlineWidth = size * 0.085f;
     style.outlineColor = Color::Hex(0x3D230D);
-    style.shadowDrop = size * 0.06f;
+    style.shadowDrop = size * 0.07f;
     return style;
 }
 
