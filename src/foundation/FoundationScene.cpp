@@ -4,6 +4,7 @@
 #include "engine/assets/Pictures.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/Logging.h"
+#include "engine/ui/kit/Theme.h"
 #include "foundation/input/HalyardInputManager.h"
 #include "foundation/settings/Global_GameSettings.h"
 #include "foundation/startup/Global_TransitionManager.h"
@@ -98,7 +99,7 @@ Global_GameSettings& AddSettings(SceneObject& object) {
     // These tint a button's own colours, so white leaves it as it is.
     settings.m_OriginalButtonColor = kWhite;
     settings.m_OriginalButtonFontColor = kWhite;
-    settings.m_DarkenedButtonColor = Color::Hex(0x9C9CA4);
+    settings.m_DarkenedButtonColor = kit::kDarkened;
     settings.m_DarkenedButtonFontColor = Color::Hex(0xD8D2C8);
     settings.m_TransparentIconColor = kWhite.WithAlpha(0.5f);
 

@@ -40,7 +40,7 @@ void Dropdown::Open() {
 
     // A touch beside the list lands on this cover and closes it.
     SceneObject& cover = root->Owner().AddChild("DropdownList");
-    cover.Add<Widget>();
+    cover.Add<Canvas>().SetSortOrder(std::numeric_limits<int>::max());
     cover.Add<Button>().OnClicked.Add(this, &Dropdown::Close);
     m_OpenList = cover;
 

@@ -27,6 +27,8 @@ std::vector<VisibleWidget> ListVisibleWidgets(OutOfView outOfView) {
             return;
         SceneObject& object = visit.GetWidget().Owner();
         auto* text = dynamic_cast<Text*>(&visit.GetWidget());
+        if (text && text->GetColor().a <= 0.0f)
+            return;
         widgets.push_back({.object = &object,
                            .rect = rect.IsEmpty() ? Rect{} : rect,
                            .text = text ? text->PlainText() : "",

@@ -25,7 +25,7 @@ struct VisibleWidget {
 
 enum class OutOfView { Skip, Include };
 
-// The shown widgets in the order of drawing, without those of a group whose opacity is 0.
+// The shown widgets in the order of drawing, without wholly transparent groups and texts.
 std::vector<VisibleWidget> ListVisibleWidgets(OutOfView outOfView = OutOfView::Skip);
 // Moves every scroll view above the object so that its widget shows.
 void ScrollIntoView(SceneObject& object);

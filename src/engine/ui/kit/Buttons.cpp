@@ -18,7 +18,6 @@ constexpr float kLabelIconSize = 60.0f;
 constexpr Placement kBoxFace = At::Fill().Inset(kGap, kSmallGap, kGap, 20.0f);
 constexpr Placement kRoundFace = At::Between({0.21f, 0.24f}, {0.79f, 0.82f});
 constexpr float kSinkDepth = 8.0f;
-constexpr float kDisabledFaceOpacity = 0.75f;
 
 Picture BackingPicture(detail::ButtonShape shape, std::string_view colorName) {
     return Pictures::Find(fmt::format("kit/{}_{}", shape == detail::ButtonShape::Box ? "button" : "round", colorName));
@@ -33,9 +32,7 @@ void ShowState(Button& button, detail::ButtonShape shape, const Placement& faceP
         backing.SetOverridePicture(Pictures::Find(fmt::format("kit/{}_down", backing.GetPicture().Name())));
     else
         backing.SetOverridePicture(disabled ? BackingPicture(shape, kDisabledName) : Picture());
-    Widget& face = FaceOf(button);
-    face.Place(facePlacement.Moved(0.0f, pressed ? -kSinkDepth : 0.0f));
-    face.SetOpacity(disabled ? kDisabledFaceOpacity : 1.0f);
+    FaceOf(button).Place(facePlacement.Moved(0.0f, pressed ? -kSinkDepth : 0.0f));
 }
 
 } // namespace
@@ -73,7 +70,7 @@ void DressButton(Button& button, ButtonColor color, ButtonShape shape, std::opti
 
     // The pictures show the states, so the tints hardly need to.
     button.m_Colors.pressed = Color::Hex(0xF2F2F2);
-    button.m_Colors.disabled = kWhite;
+    button.m_Colors.disabled = Color::Hex(0xE4E4E4);
     button.OnStateChanged.Add(&button, [&button, shape, facePlacement](SelectionState state) {
         ShowState(button, shape, facePlacement, state);
     });
