@@ -3,8 +3,9 @@
 #include "economy/boosts/BoostType.h"
 #include "engine/assets/Pictures.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/Logging.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/kit/Theme.h"
+#include "foundation/Logging.h"
 #include "foundation/input/HalyardInputManager.h"
 #include "foundation/settings/Global_GameSettings.h"
 #include "foundation/startup/Global_TransitionManager.h"
@@ -127,6 +128,14 @@ void AddTemplateRegistry(SceneObject& object) {
         registry.m_TileTemplate = registry.m_TileTemplates.front();
 }
 
+// In the order of Global_Localisation's icon tags.
+void RegisterTextIcons() {
+    Text::SetInlinePictures({"UI/UIAssets/UI_ICON_KOGG", std::string(kit::kRudarIcon), std::string(kit::kGemIcon),
+                             "UI/UIAssets/UI_ICON_TIKO", "UI/UIAssets/UI_ICON_VARN", "UI/UIAssets/UI_ICON_SHADO",
+                             "UI/UIAssets/UI_ICON_TROPHY", "UI/UIAssets/UI_ICON_WINTA", "UI/UIAssets/UI_ICON_FLAM",
+                             "UI/UIAssets/UI_ICON_ROK", "UI/UIAssets/UI_ICON_WATA"});
+}
+
 } // namespace
 
 void AddLoadingDriver(SceneObject& root) {
@@ -136,6 +145,7 @@ void AddLoadingDriver(SceneObject& root) {
 }
 
 Global_GameSettings& AddFoundation(SceneObject& root) {
+    RegisterTextIcons();
     Global_GameSettings& settings = AddSettings(root.AddChild("Global_GameSettings"));
     AddTemplateRegistry(root.AddChild("TemplateDataManager"));
     root.AddChild("HalyardInputManager").Add<HalyardInputManager>();

@@ -75,7 +75,7 @@ Image& AddDivider(const Spot& spot) {
 
 Text& AddRibbon(const Spot& spot, std::string_view title) {
     const Image& ribbon = AddImage(spot, "kit/ribbon");
-    const Placement cloth = At::Between({0.0f, 0.26f}, {1.0f, 0.98f}).Inset(80.0f, 0.0f);
+    const Placement cloth = At::Between({0.0f, 0.33f}, {1.0f, 0.91f}).Inset(80.0f, 0.0f);
     TextStyle style = kTitle;
     style.outlineColor = kRibbonInk;
     return AddLabel({ribbon, "Title", cloth}, style, title);
