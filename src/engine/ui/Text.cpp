@@ -134,7 +134,8 @@ void Text::Draw(WidgetPainter& painter) {
         ForEachCharacter(block, m_Style, painter.Area(), m_Revealed, [&](int index, Vec2 pen) {
             // It fades faster than the letter, which would turn dark as the outline showed through.
             const float alpha = colorAt(index).a;
-            const Color color = m_Style.outlineColor.WithAlpha(m_Style.outlineColor.a * alpha * alpha * painter.Opacity());
+            const Color color =
+                m_Style.outlineColor.WithAlpha(m_Style.outlineColor.a * alpha * alpha * painter.Opacity());
             drawGlyph(index, pen - Vec2(0.0f, dropEms * size), color, growth);
         });
     }

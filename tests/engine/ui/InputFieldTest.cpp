@@ -65,7 +65,10 @@ TEST_F(InputFieldTest, KeepsTheCaretInViewAndPutsItWhereItIsTapped) {
 }
 
 TEST_F(InputFieldTest, GivesTheKeyboardUp) {
-    const std::function<void()> ways[] = {[] { Press(Key::Enter); }, [] { TapAt({10, 10}); },
+    const std::function<void()> ways[] = {[] { Press(Key::Enter); },
+                                          [] {
+                                              TapAt({10, 10});
+                                          },
                                           [this] { m_Field.Owner().SetActive(false); }};
     for (const auto& leave : ways) {
         Tap(m_Field);

@@ -49,13 +49,15 @@ void BuildShop(SceneObject& root, const Placement& placement) {
     AddBadge(AddTab(tabs, "Chinese", "设施升级").Owner());
 
     ScrollView& list = AddScrollList({panel.body, "Offers"});
-    AddOffer(list, Surface::Highlight, kRudarIcon, "Coin Silo", "<color=green>+120</color> <sprite=0> a second", "4.2K");
+    AddOffer(list, Surface::Highlight, kRudarIcon, "Coin Silo", "<color=green>+120</color> <sprite=0> a second",
+             "4.2K");
     AddOffer(list, Surface::Card, kGemIcon, "宝石の鉱山", "これがあなたへの報酬です", "86K");
     AddOffer(list, Surface::Card, kSparkIcon, "这是对你的奖励", "這是對你的獎勵 · 보상이 있습니다", "1.5M")
         .Backing()
         ->SetColor(kDarkened);
     for (int i = 0; i < 4; ++i)
-        AddOffer(list, Surface::Card, kCheckIcon, "Bubble Tea Stall", "Requires HQ Lvl 12", "999.9B").SetInteractable(false);
+        AddOffer(list, Surface::Card, kCheckIcon, "Bubble Tea Stall", "Requires HQ Lvl 12", "999.9B")
+            .SetInteractable(false);
 
     AddDivider({panel.body, "Divider", At::Top(kSmallGap)});
     Widget& fields = AddRow({panel.body, "Fields", At::Top(kTouchSize)});

@@ -27,16 +27,11 @@ protected:
 
 TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
     const std::pair<std::string, Lines> cases[] = {
-        {"Tap the big head", {"Tap the", "big head"}},
-        {"one   \n\ntwo", {"one", "", "two"}},
-        {"a stone-carved", {"a stone-", "carved"}},
-        {"한국어로보상이", {"한국어로보", "상이"}},
-        {"这是对你的奖励", {"这是对你的", "奖励"}},
-        {"あいうえお。か", {"あいうえ", "お。か"}},
-        {"あいうえ「お」", {"あいうえ", "「お」"}},
-        {"あいうえショ", {"あいうえ", "ショ"}},
-        {"보상이 있습니다", {"보상이", "있습니다"}},
-        {"", {}},
+        {"Tap the big head", {"Tap the", "big head"}}, {"one   \n\ntwo", {"one", "", "two"}},
+        {"a stone-carved", {"a stone-", "carved"}},    {"한국어로보상이", {"한국어로보", "상이"}},
+        {"这是对你的奖励", {"这是对你的", "奖励"}},    {"あいうえお。か", {"あいうえ", "お。か"}},
+        {"あいうえ「お」", {"あいうえ", "「お」"}},    {"あいうえショ", {"あいうえ", "ショ"}},
+        {"보상이 있습니다", {"보상이", "있습니다"}},   {"", {}},
     };
     for (const auto& [text, lines] : cases) {
         m_Text.SetText(text);
