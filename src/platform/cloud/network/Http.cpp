@@ -59,8 +59,7 @@ CURL* FreshTransfer() {
 }
 
 CurlOwned<curl_slist> HeadersOf(const HttpRequest& request) {
-    // An empty "Expect" spares a larger upload a round trip.
-    curl_slist* list = curl_slist_append(nullptr, "Expect:");
+    curl_slist* list = nullptr;
     if (!request.contentType.empty())
         list = curl_slist_append(list, ("Content-Type: " + request.contentType).c_str());
     for (const std::string& header : request.headers)
@@ -96,6 +95,13 @@ const char* Describe(CURLcode failure) {
 void HttpResponse::RequireOk() const {
     if (status != 200)
         throw std::runtime_error(StatusText());
+}
+
+std::string HttpResponse::TakeWholeBody() {
+    RequireOk();
+    if (!isKnownWhole)
+        throw std::runtime_error("the answer may be cut short");
+    return std::move(body);
 }
 
 HttpResponse Exchange(const HttpRequest& request, const Deadline& deadline) {

@@ -35,6 +35,8 @@ struct HttpResponse {
     std::string StatusText() const { return "HTTP status " + std::to_string(status); }
     // Throws std::runtime_error unless the status is 200.
     void RequireOk() const;
+    // Throws unless the body is known to be whole, too.
+    std::string TakeWholeBody();
 };
 
 // Throws std::runtime_error, whose text never quotes the request, when no whole response arrives in time or within the

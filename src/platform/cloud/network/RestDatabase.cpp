@@ -40,9 +40,7 @@ std::string RestDatabase::Write(DatabaseVerb verb, const DatabasePath& path, con
 
 std::string RestDatabase::Send(const DatabasePath& path, HttpRequest request, const Deadline& deadline) {
     request.url = JoinUrl(m_Url, JoinPath(path) + ".json?" + EncodeForm({{"auth", m_Accounts.Token(deadline)}}));
-    HttpResponse response = Exchange(request, deadline);
-    response.RequireOk();
-    return std::move(response.body);
+    return Exchange(request, deadline).TakeWholeBody();
 }
 
 } // namespace plink

@@ -11,11 +11,14 @@
 namespace plink {
 namespace {
 
-CloudRead WholeObject(HttpResponse response) {
-    response.RequireOk();
-    if (!response.isKnownWhole)
-        throw std::runtime_error("the answer may be cut short");
-    return {CloudStatus::Found, std::move(response.body)};
+// Some stores do not count groups against the limit.
+void TrimTo(int limit, CloudListing& listing) {
+    while (std::ssize(listing.keys) + std::ssize(listing.prefixes) > limit) {
+        const bool endsWithKey =
+            listing.prefixes.empty() || (!listing.keys.empty() && listing.keys.back() > listing.prefixes.back());
+        (endsWithKey ? listing.keys : listing.prefixes).pop_back();
+        listing.truncated = true;
+    }
 }
 
 // A missing bucket and a mistaken address answer 404 too, and say nothing about the object.
@@ -29,7 +32,8 @@ bool SaysNoSuchKey(const HttpResponse& response) {
 
 CloudRead S3Objects::Get(const BucketAccess& access, const std::string& key, const Deadline& deadline) {
     HttpResponse response = Exchange(Signed(access, "/" + key, {}), deadline);
-    return SaysNoSuchKey(response) ? CloudRead{CloudStatus::Missing} : WholeObject(std::move(response));
+    return SaysNoSuchKey(response) ? CloudRead{CloudStatus::Missing}
+                                   : CloudRead{CloudStatus::Found, response.TakeWholeBody()};
 }
 
 CloudRead S3Objects::GetDelivered(const BucketAccess& access, const std::string& folder, const std::string& name,
@@ -37,7 +41,8 @@ CloudRead S3Objects::GetDelivered(const BucketAccess& access, const std::string&
     if (m_Deployment.contentDeliveryUrl.empty())
         return Get(access, folder + name, deadline);
     HttpResponse response = Exchange({.url = JoinUrl(m_Deployment.contentDeliveryUrl, name)}, deadline);
-    return response.status == 404 ? CloudRead{CloudStatus::Missing} : WholeObject(std::move(response));
+    return response.status == 404 ? CloudRead{CloudStatus::Missing}
+                                  : CloudRead{CloudStatus::Found, response.TakeWholeBody()};
 }
 
 void S3Objects::Put(const BucketAccess& access, const std::string& key, const std::string& text,
@@ -66,6 +71,7 @@ CloudListing S3Objects::List(const BucketAccess& access, const ListQuery& query,
         listing.keys.emplace_back(object.child_value("Key"));
     for (const pugi::xml_node group : result.children("CommonPrefixes"))
         listing.prefixes.emplace_back(group.child_value("Prefix"));
+    TrimTo(query.limit, listing);
     return listing;
 }
 

@@ -1,0 +1,286 @@
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/SaveFiles.h"
+#include "platform/storage/StorageProblems.h"
+#include "support/PlatformTest.h"
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace plink {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::Optional;
+
+// While it lives, no file can grow past the size, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_Before);
+        const rlimit limit{bytes, m_Before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_Before);
+        std::signal(SIGXFSZ, m_Handler);
+    }
+
+private:
+    rlimit m_Before{};
+    sighandler_t m_Handler;
+};
+
+class StorageTest : public PlatformTest {
+protected:
+    static PreferenceStore& Preferences() { return Platform::Preferences(); }
+    std::filesystem::path StoreFile() const { return m_Deployment.dataFolder / "preferences.db"; }
+
+    // What a start after a kill at this moment would find.
+    int CommittedInt(const std::string& key) {
+        const std::filesystem::path copy = Folder() / "copy";
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(m_Deployment.dataFolder, copy);
+        StorageProblems problems;
+        return PreferenceStore(copy / "preferences.db", Durability::SurvivesKill, problems).GetInt(key);
+    }
+};
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesAndExactValuesAcrossARestart) {
+    const std::string text("島 ' \0 \xff", 9);
+    Preferences().SetInt("int", INT_MIN);
+    Preferences().SetFloat("float", 0.1f);
+    Preferences().SetFloat("whole", 2.0f);
+    Preferences().SetString("text", text);
+    Preferences().SetString("digits", "007");
+    Preferences().SetString("empty", "");
+    Preferences().SetInt("deleted", 1);
+    RunFrames();
+    Preferences().DeleteKey("deleted");
+
+    Start();
+    EXPECT_EQ(Preferences().GetInt("int"), INT_MIN);
+    EXPECT_EQ(Preferences().GetFloat("float"), 0.1f);
+    EXPECT_EQ(Preferences().GetFloat("whole"), 2.0f);
+    EXPECT_EQ(Preferences().GetString("text"), text);
+    EXPECT_EQ(Preferences().GetString("digits"), "007");
+    EXPECT_EQ(Preferences().GetString("empty", "fallback"), "");
+    EXPECT_EQ(Preferences().GetInt("digits", -1), -1);
+    EXPECT_FALSE(Preferences().HasKey("deleted"));
+
+    Preferences().DeleteAll();
+    Preferences().SetInt("int", 4);
+    Start();
+    EXPECT_FALSE(Preferences().HasKey("text"));
+    EXPECT_EQ(Preferences().GetInt("int"), 4);
+}
+
+TEST_F(StorageTest, CommitsAfterEachFrameAndOnPauseWithWhatTheGameHeldBack) {
+    Preferences().SetInt("gems", 1);
+    EXPECT_EQ(CommittedInt("gems"), 0);
+    RunFrames();
+    EXPECT_EQ(CommittedInt("gems"), 1);
+
+    Platform::OnBeforeCommit().Add(&NewObject(), [] { Preferences().SetInt("gems", 2); });
+    Engine::Get().SetInBackground(true);
+    EXPECT_EQ(CommittedInt("gems"), 2);
+}
+
+TEST_F(StorageTest, AFrameWithoutChangesDoesNoInputOrOutput) {
+    const auto callsSoFar = [] {
+        const std::string counts = ReadWholeFile("/proc/thread-self/io").value();
+        return std::stol(counts.substr(counts.find("syscr:") + 6)) +
+               std::stol(counts.substr(counts.find("syscw:") + 6));
+    };
+    const auto callsOfFrames = [&](int value) {
+        const long before = callsSoFar();
+        for (int frame = 0; frame < 100; ++frame) {
+            Preferences().SetInt("gems", value);
+            RunFrames();
+        }
+        return callsSoFar() - before;
+    };
+    Start();
+    const long start = callsSoFar();
+    const long costOfCounting = callsSoFar() - start;
+    EXPECT_GT(callsOfFrames(7), costOfCounting);
+    EXPECT_EQ(callsOfFrames(7), costOfCounting);
+}
+
+TEST_F(StorageTest, ASecondCopyOfTheGameIsTurnedAwayUntilTheFirstEnds) {
+    RestartEngine();
+    {
+        const FolderLock firstCopy(m_Deployment.dataFolder);
+        EXPECT_THAT(Platform::Start(m_Deployment, &m_Sandbox), Optional(HasSubstr("in use by another copy")));
+        EXPECT_FALSE(Platform::IsStarted());
+    }
+    EXPECT_EQ(Platform::Start(m_Deployment, &m_Sandbox), std::nullopt);
+}
+
+TEST_F(StorageTest, EachDamagedStoreIsKeptAsideAndReported) {
+    const std::function<void(std::string&)> damages[] = {
+        [](std::string& bytes) { bytes.replace(0, 16, 16, 'x'); },
+        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+        [](std::string& bytes) { bytes.replace(8192, 64, 64, '\xff'); },
+    };
+    int count = 0;
+    for (const auto& damage : damages) {
+        Start();
+        for (int key = 0; key < 500; ++key)
+            Preferences().SetString(std::to_string(key), std::string(50, 'v'));
+        RestartEngine();
+        std::string bytes = ReadWholeFile(StoreFile()).value();
+        damage(bytes);
+        ASSERT_FALSE(ReplaceFile(StoreFile(), bytes));
+
+        Start();
+        EXPECT_FALSE(Preferences().HasKey("1"));
+        EXPECT_EQ(Platform::Problems().Take(), StorageProblem::Damaged);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.db is damaged")));
+        EXPECT_TRUE(ReadWholeFile(fmt::format("{}.damaged-{}", StoreFile().string(), ++count)) == bytes);
+    }
+}
+
+TEST_F(StorageTest, AStoreThatIsOnlyOutOfReachStopsTheStartAndStays) {
+    RestartEngine();
+    std::filesystem::remove(StoreFile());
+    std::filesystem::create_directories(StoreFile());
+    EXPECT_THAT(Platform::Start(m_Deployment, &m_Sandbox), Optional(HasSubstr("cannot be opened")));
+    EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
+}
+
+TEST_F(StorageTest, AFileThatIsSetAsideSurvivesTheNextSave) {
+    SaveFiles& files = Platform::Files();
+    EXPECT_EQ(files.Read("Data/troop.dat"), std::nullopt);
+    EXPECT_TRUE(files.Write("Data/troop.dat", "nonsense"));
+    files.SetAside("Data/troop.dat");
+    files.Write("Data/troop.dat", "fresh");
+
+    EXPECT_EQ(files.Read("Data/troop.dat"), "fresh");
+    EXPECT_EQ(files.Read("Data/troop.dat.damaged-1"), "nonsense");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Data/troop.dat is damaged")));
+    files.Delete("Data/troop.dat");
+    EXPECT_EQ(files.Read("Data/troop.dat"), std::nullopt);
+}
+
+TEST_F(StorageTest, APriceIsNotCommittedWhileItsItemDoesNotFitOnTheDisk) {
+    const std::string moreItems(200'000, 'i');
+    Start();
+    Platform::Files().Write("items", "none");
+    Preferences().SetInt("gems", 100);
+    RunFrames();
+    {
+        const FileSizeLimit fullDisk(100'000);
+        EXPECT_FALSE(Platform::Files().Write("items", moreItems));
+        Preferences().SetInt("gems", 40);
+        RunSeconds(3);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("items cannot be written")));
+    EXPECT_EQ(Platform::Problems().Take(), StorageProblem::CannotWrite);
+    EXPECT_EQ(ReadWholeFile(m_Deployment.dataFolder / "items"), "none");
+    EXPECT_EQ(CommittedInt("gems"), 100);
+
+    RunSeconds(2);
+    EXPECT_TRUE(ReadWholeFile(m_Deployment.dataFolder / "items") == moreItems);
+    EXPECT_EQ(CommittedInt("gems"), 40);
+}
+
+TEST_F(StorageTest, ACommitThatDoesNotFitStoresNothingAndIsTriedAgain) {
+    Preferences().SetInt("gems", 100);
+    RunFrames();
+    {
+        const FileSizeLimit fullDisk(100'000);
+        Preferences().SetInt("gems", 40);
+        Preferences().SetString("large", std::string(200'000, 'x'));
+        RunSeconds(3);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.db cannot be written")));
+    EXPECT_EQ(CommittedInt("gems"), 100);
+    RunSeconds(2);
+    EXPECT_EQ(CommittedInt("gems"), 40);
+}
+
+TEST_F(StorageTest, CredentialsLiveInTheKeyringOrInMemoryButNeverInTheFolder) {
+    for (const bool hasKeyring : {true, false}) {
+        m_Sandbox.hasKeyring = hasKeyring;
+        Start();
+        Platform::Credentials().Set("token", "hush-hush");
+        EXPECT_EQ(Platform::Credentials().Get("token"), "hush-hush");
+        Start();
+        EXPECT_EQ(Platform::Credentials().Get("token"), hasKeyring ? "hush-hush" : "");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder()))
+            EXPECT_THAT(ReadWholeFile(entry).value_or(""), Not(HasSubstr("hush-hush")));
+        Platform::Credentials().Delete("token");
+        EXPECT_TRUE(m_Sandbox.keyring.empty());
+    }
+}
+
+// Each frame of the writer buys one more item: it replaces the file of items and changes twenty preferences.
+class KilledWriterTest : public StorageTest {
+protected:
+    static constexpr int kKeys = 20;
+
+    static std::string ItemsAfter(int purchases) { return fmt::format("{:20000}", purchases); }
+    // Long enough to spread a commit over several pages.
+    static std::string ValueAfter(int purchases) { return fmt::format("{:900}", purchases); }
+
+    [[noreturn]] void WriteForever(std::atomic<int>& committed) {
+        if (Platform::Start(m_Deployment, &m_Sandbox))
+            _exit(1);
+        for (int purchases = Preferences().GetInt("purchases") + 1;; ++purchases) {
+            Preferences().SetInt("purchases", purchases);
+            for (int key = 0; key < kKeys; ++key)
+                Preferences().SetString(std::to_string(key), ValueAfter(purchases));
+            Platform::Files().Write("Data/items", ItemsAfter(purchases));
+            RunFrames();
+            committed = purchases;
+        }
+    }
+};
+
+TEST_F(KilledWriterTest, AlwaysReopensToAWholeCommittedState) {
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& committed = *new (shared) std::atomic<int>(0);
+    std::mt19937 chance(1);
+
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        RestartEngine();
+        const int before = committed;
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0)
+            WriteForever(committed);
+        // Most kills wait until it is writing, however busy the machine is; the others may catch it opening the store.
+        for (int wait = 0; round % 4 != 3 && committed == before && wait < 50'000; ++wait)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(chance() % 8000));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        Start();
+        const int purchases = Preferences().GetInt("purchases");
+        ASSERT_GE(purchases, committed);
+        for (int key = 0; key < kKeys; ++key)
+            ASSERT_TRUE(Preferences().GetString(std::to_string(key)) == ValueAfter(purchases));
+        // The item may be there before its price is taken, never after.
+        const auto items = Platform::Files().Read("Data/items");
+        ASSERT_TRUE(items == ItemsAfter(purchases) || items == ItemsAfter(purchases + 1));
+    }
+    EXPECT_GE(committed, 150);
+    munmap(shared, sizeof committed);
+}
+
+} // namespace
+} // namespace plink

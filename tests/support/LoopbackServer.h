@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace plink {
+
+// An HTTP server on a free loopback port, for as long as this object lives. Its handler runs on the server's threads,
+// one call at a time.
+class LoopbackServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        // The path and the query as they were sent.
+        std::string target;
+        // Of the query and of a form, decoded.
+        std::map<std::string, std::string> parameters;
+        // By name in lower case.
+        std::map<std::string, std::string> headers;
+        std::string body;
+    };
+
+    enum class Delivery {
+        Whole,
+        // Announces the whole body, sends half and hangs up.
+        Truncated,
+        // Sends half the body without announcing a length, and hangs up.
+        TruncatedUnannounced,
+        // Keeps the connection open and silent.
+        Never,
+    };
+
+    struct Response {
+        int status = 200;
+        std::string body;
+        Delivery delivery = Delivery::Whole;
+    };
+
+    using Handler = std::function<Response(const Request&)>;
+
+    // Speaks TLS when given a PEM file that holds a certificate and its key.
+    explicit LoopbackServer(Handler handler, const std::filesystem::path& certificate = {});
+    ~LoopbackServer();
+
+    int Port() const;
+    // Without a "/" at the end.
+    std::string Url() const;
+
+private:
+    struct Running;
+
+    std::unique_ptr<Running> m_Running;
+};
+
+} // namespace plink
