@@ -1,3 +1,5 @@
+#include "support/SourceFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,8 +14,7 @@ namespace fs = std::filesystem;
 // The include paths of the engine and the platform hold no game folder. This closes the way round them, and keeps the
 // system libraries out of the game.
 TEST(LayersTest, NoSourceIncludesWhatItsLayerMustNot) {
-    const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
-    const fs::path src = fs::canonical(assets).parent_path() / "src";
+    const fs::path src = SourceFolder();
     const std::regex escapesItsPath(R"(#include ["<](/|.*\.\./).*)");
     const std::regex systemLibrary(R"(#include <(SDL|GLES|EGL|AL/|sqlite|curl/).*)");
 
