@@ -8,6 +8,7 @@
 namespace plink {
 
 class PlinkNumber;
+class UserData;
 
 // The hub of the HUD: the main controls, the popups and the floating messages.
 class PlayerUIManager : public Singleton<PlayerUIManager> {
@@ -17,6 +18,7 @@ public:
     // False on the HUD's own areas. The point is in screen pixels.
     bool IsPositionTappable(Vec2 position) const;
     void AddDailyHotButton();
+    void UpdateUsernameUI(const UserData& myData);
 
     // --- Popups. Their texts are already in the player's language.
 

@@ -200,6 +200,7 @@ private:
     void SetupUserData();
     bool CheckNeedRecovery();
     void WipeAccount();
+    void ResetCloudState();
     void CreateNewUser();
     void LoadStoredUser();
     void LoadRecordFromDevice();
@@ -214,6 +215,7 @@ private:
     void UpdateHQAnalytics();
     void CheckSaveToCloud();
     void SaveDeviceLink();
+    void HandleDeviceLinkSaved(bool isSuccess);
     void UploadChangedKinds();
     void UploadKind(SaveFileType kind);
 
@@ -228,14 +230,16 @@ private:
     void DrawFreeUserId();
     void ConfirmAccount(std::string userId);
     void CheckAccountOwner();
+    void FetchOwnUserFile() { GetLastUpdatedUserData(GetUID()); }
     void GetLastUpdatedUserData(const std::string& uid);
+    void HandleLastUserFile(const CloudRead& file);
 
     // UserAccountManager_Recovery.cpp
     void StartRecoveryInUpdate();
     bool IsRecoverDone(RecoverStep& step);
-    void DownloadStep(RecoverStep& step);
-    void HandleStepDownloaded(RecoverStep& step, const CloudRead& file);
-    void LoadRecoveredUser(const RecoverStep& step, std::string_view text);
+    void DownloadStep(const RecoverStep& step);
+    void HandleStepDownloaded(const CloudRead& file);
+    void LoadRecoveredUser(const std::string& userId, std::string_view text);
     void AbandonRecovery();
     void FinishRecovery();
 
@@ -272,8 +276,6 @@ private:
     std::size_t m_RecoverIndex = 0;
     float m_WaitTimer = 0.0f;
     bool m_IsRecoveryInProgress = false;
-    std::string m_StoredAccessToken;
-    int m_StoredExpTimestamp = -1;
 };
 
 } // namespace plink

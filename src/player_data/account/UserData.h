@@ -20,6 +20,9 @@
 
 namespace plink {
 
+struct AchievementsData;
+struct DailyAchievementsData;
+
 // Everything about one player, in memory. UserAccountManager owns the live record: read its fields freely, and change
 // them through the manager, which sees to the saving. Other records stand for an account as the cloud holds it. A copy
 // shares the building and troop records with the one that it was made from.
@@ -73,6 +76,9 @@ public:
     const FacilitySaveData* GetFacilitySaveData(std::string_view facName) const;
     // Adds a record without completions when there is none.
     QuestSaveData& GetQuestSaveData(std::string_view questID);
+    // Both copy the progress into its record here, which is added when there is none.
+    void StoreAchievement(const AchievementsData& data);
+    void StoreDailyAchievement(const DailyAchievementsData& data);
 
     // These note a changed field of the account's database records. Nothing sends the notes: the user record is
     // written whole (see UserStructure).

@@ -31,19 +31,24 @@ public:
     Connection();
     ~Connection() override;
 
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
 
-    // Sets up once, and raises OnConnectionInit every time.
+    // Raises OnConnectionInit, one of the inputs that the player's set-up waits for.
     void Init();
     // Whether there was a route to the cloud at most three seconds ago; not whether the cloud answers.
     bool IsInternetConnected() const { return m_IsInternetConnected; }
     bool IsDatabaseReady() const;
+    // There is a network and the database is ready. Unlike IsDatabaseReady it logs nothing, so it can be polled.
+    bool IsCloudAvailable() const;
     void RunCloudDatabaseAuthentication();
 
     // Has the kind uploaded once it has been left alone for a few seconds.
     void SetCloudSaveIsChanged(SaveFileType fileType);
     CloudSave& GetCloudSave(SaveFileType fileType) { return m_CloudSaveDict.at(static_cast<std::size_t>(fileType)); }
+    // Makes the throttles anew from what the device has stored.
+    void ResetCloudSaves();
 
     // --- Names
 
@@ -122,15 +127,13 @@ private:
     static constexpr float kPollSeconds = 3.0f;
 
     void Initialise() override { ReportDuplicate(); }
-    void UploadThrottled(const std::string& filename, std::string content, ProcessUploadData action,
-                         SaveFileType saveType);
+    void UploadThrottled(SaveFileType saveType, const std::string& uid, const std::string& filename, std::string content, ProcessUploadData action);
     void ListObjectsAfter(std::string marker);
 
     std::unique_ptr<ObjectStore> m_StoreClient;
     std::vector<CloudSave> m_CloudSaveDict;
     float m_InternetWaitTimer = kPollSeconds;
     float m_CloudDatabaseWaitTimer = kPollSeconds;
-    bool m_IsInit = false;
     bool m_IsInternetConnected = false;
 };
 

@@ -1,0 +1,92 @@
+#include "player_data/cloud/CloudSave.h"
+
+#include "engine/core/Time.h"
+#include "foundation/time/TimeUtility.h"
+#include "player_data/account/UserAccountManager.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
+
+namespace plink {
+
+namespace {
+
+constexpr float kCooldownSeconds = 5.0f;
+constexpr int kFirstSaveAgeSeconds = 300;
+
+} // namespace
+
+CloudSave::CloudSave(SaveFileType saveType)
+    : m_SaveType(saveType), m_CooldownTimer(kCooldownSeconds),
+      m_IsChanged(PlayerPreferenceInterface::Instance()->IsCloudSavePending(saveType)) {
+    CheckCooldownTimer();
+}
+
+void CloudSave::CheckCooldownTimer() {
+    const int lastSaved = PlayerPreferenceInterface::Instance()->GetCloudLastSavedTimestamp(m_SaveType);
+    m_IsFirstSave = lastSaved < 1 || TimeUtility::GetCurrentTimeStampInSeconds() - lastSaved >= kFirstSaveAgeSeconds;
+}
+
+void CloudSave::SetIsChanged() {
+    m_IsChanged = true;
+    m_CooldownTimer = kCooldownSeconds;
+    SetPending(true);
+}
+
+void CloudSave::SetIsDeferred() {
+    m_IsDeferred = true;
+    SetPending(true);
+}
+
+bool CloudSave::IsCanSaveNow() {
+    if (!m_IsChanged || IsUploading())
+        return false;
+    m_CooldownTimer -= Time::Delta();
+    if (m_CooldownTimer > 0.0f && !m_IsFirstSave)
+        return false;
+    Saved();
+    return true;
+}
+
+void CloudSave::Saved() {
+    m_IsChanged = false;
+    m_IsFirstSave = false;
+    m_CooldownTimer = kCooldownSeconds;
+    PlayerPreferenceInterface::Instance()->SetCloudLastSavedTimestamp(m_SaveType,
+                                                                      TimeUtility::GetCurrentTimeStampInSeconds());
+}
+
+void CloudSave::StartUploading() {
+    ++m_UploadsUnderWay;
+    m_IsDeferred = false;
+}
+
+void CloudSave::FinishUploading(bool isSuccess) {
+    // An upload of the account that was here before a wipe is nothing to this throttle.
+    if (!IsUploading())
+        return;
+    --m_UploadsUnderWay;
+    if (!isSuccess) {
+        m_IsFirstSave = false;
+        SetIsChanged();
+        return;
+    }
+    if (IsUploading())
+        return;
+    RefreshLastSaveUserData();
+    SetPending(m_IsChanged || m_IsDeferred);
+}
+
+void CloudSave::SetPending(bool isPending) const {
+    PlayerPreferenceInterface& preferences = *PlayerPreferenceInterface::Instance();
+    if (preferences.IsCloudSavePending(m_SaveType) != isPending)
+        preferences.SetCloudSavePending(m_SaveType, isPending);
+}
+
+void CloudSave::RefreshLastSaveUserData() const {
+    if (m_LastDataSaved.empty() || !UserAccountManager::HasInstance())
+        return;
+    UserData& lastSave = UserAccountManager::Instance()->m_LastSaveUserData;
+    lastSave.LoadUserDataFromServer(m_LastDataSaved, true);
+    lastSave.m_IsReady = true;
+}
+
+} // namespace plink

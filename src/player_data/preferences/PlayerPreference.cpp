@@ -1,0 +1,52 @@
+#include "player_data/preferences/PlayerPreference.h"
+
+#include "engine/core/Clock.h"
+#include "foundation/text/Strings.h"
+#include "platform/Platform.h"
+#include "platform/storage/PreferenceStore.h"
+
+#include <fmt/format.h>
+
+namespace plink {
+
+namespace {
+constexpr std::string_view kClaimedMailKey = "local_ClaimedMail";
+}
+
+void PlayerPreference::SetClaimedMail(std::string_view mailId) {
+    std::string claimed = GetClaimedMailRaw();
+    if (!claimed.empty())
+        claimed += ':';
+    Platform::Preferences().SetString(kClaimedMailKey, claimed.append(mailId));
+}
+
+std::vector<std::string> PlayerPreference::GetClaimedMail() {
+    return Strings::Split(GetClaimedMailRaw(), ":");
+}
+
+std::string PlayerPreference::GetClaimedMailRaw() {
+    return Platform::Preferences().GetString(kClaimedMailKey);
+}
+
+void PlayerPreference::ResetClaimedMail() {
+    Platform::Preferences().DeleteKey(kClaimedMailKey);
+}
+
+int PlayerPreference::Get(std::string_view key) {
+    return Platform::Preferences().GetInt(key);
+}
+
+void PlayerPreference::Set(std::string_view key, int value) {
+    Platform::Preferences().SetInt(key, value);
+}
+
+std::string PlayerPreference::ContextualTutorialKey(std::string_view id) {
+    return fmt::format("contextual_tutorial_for_{}", id);
+}
+
+std::string PlayerPreference::MonthlyLoginKey() {
+    const CivilTime today = Clock::LocalNow();
+    return fmt::format("analytics_logincount_{}_{}", today.month, today.year);
+}
+
+} // namespace plink

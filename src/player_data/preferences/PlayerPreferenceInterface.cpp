@@ -1,0 +1,185 @@
+#include "player_data/preferences/PlayerPreferenceInterface.h"
+
+#include "foundation/Logging.h"
+#include "foundation/utilities/EnumNames.h"
+#include "platform/Platform.h"
+#include "platform/storage/PreferenceStore.h"
+#include "player_data/account/UserId.h"
+
+#include <fmt/format.h>
+
+namespace plink {
+
+namespace {
+
+int IndexIn(std::span<const std::string_view> names, std::string_view name) {
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+// True, with an error in the operation's name, for the index of an unknown item.
+bool IsUnknown(int index, std::string_view operation) {
+    if (index < 0)
+        Logging::LogError(fmt::format("[PlayerPreferenceInterface] [{}] WTF", operation));
+    return index < 0;
+}
+
+} // namespace
+
+PlayerPreferenceInterface::PlayerPreferenceInterface() = default;
+PlayerPreferenceInterface::~PlayerPreferenceInterface() = default;
+
+void PlayerPreferenceInterface::Initialise() {
+    KeepFirstPersistent();
+    LoadCache();
+}
+
+void PlayerPreferenceInterface::OnEnable() {
+    RegisterInstance();
+    Platform::OnBeforeCommit().Add(this, &PlayerPreferenceInterface::FlushQueuedWrites);
+}
+
+void PlayerPreferenceInterface::OnDisable() {
+    FlushQueuedWrites();
+    Platform::OnBeforeCommit().Remove(this, &PlayerPreferenceInterface::FlushQueuedWrites);
+}
+
+void PlayerPreferenceInterface::LoadCache() {
+    m_Values = std::make_unique<PreferenceTable>(m_Queue);
+    PreferenceStore& store = Platform::Preferences();
+    m_CacheIsUserIDLocallyStored = store.HasKey(m_Values->userId.Key());
+    // A first start is in English, whatever the device's language.
+    if (!store.HasKey(m_Values->language.Key()))
+        store.SetInt(m_Values->language.Key(), m_Values->language.Get());
+}
+
+void PlayerPreferenceInterface::FlushQueuedWrites() {
+    OnBeforeFlush.Raise();
+    m_Queue.Flush();
+}
+
+void PlayerPreferenceInterface::DeleteAllData() {
+    const LanguageEnum language = GetLanguagePref();
+    m_Queue.DeleteAll();
+    Platform::Preferences().SetInt(m_Values->language.Key(), static_cast<int>(language));
+    LoadCache();
+}
+
+void PlayerPreferenceInterface::ResetAsNew() {
+    SetMusicStatus(true);
+    SetSfxStatus(true);
+}
+
+std::string_view PlayerPreferenceInterface::GetAchievementNameFromID(int index) {
+    if (index >= 0 && index < std::ssize(kStoredAchievementIds))
+        return kStoredAchievementIds[index];
+    Logging::LogError("[GetAchievementNameFromID] UNSUPPORTED ACHIEVEMENT ID");
+    return {};
+}
+
+int PlayerPreferenceInterface::GetCachedIndexFromAchievementID(std::string_view id) {
+    const int index = IndexIn(kStoredAchievementIds, id);
+    if (index < 0)
+        Logging::LogError("[GetCachedIndexFromAchievementID] UNSUPPORTED ACHIEVEMENT TYPE");
+    return index;
+}
+
+int PlayerPreferenceInterface::GetIndexFromDailyAchievementProgress(std::string_view id) {
+    const int index = IndexIn(kStoredDailyAchievementIds, id);
+    if (index < 0)
+        Logging::LogError("[GetIndexFromDailyAchievementProgress] UNSUPPORTED DAILY QUEST TYPE");
+    return index;
+}
+
+int PlayerPreferenceInterface::GetQuestIndexFromName(std::string_view id) {
+    return IndexIn(kStoredQuestIds, id);
+}
+
+int PlayerPreferenceInterface::GetFacilitiesIndexFromName(std::string_view name) {
+    return IndexIn(kStoredFacilityNames, name);
+}
+
+LanguageEnum PlayerPreferenceInterface::GetLanguagePref() const {
+    const int stored = m_Values->language.Get();
+    return stored >= 0 && stored < static_cast<int>(LanguageEnum::COUNT) ? LanguageEnum{stored} : LanguageEnum::EN;
+}
+
+void PlayerPreferenceInterface::SetLanguagePref(LanguageEnum lang) {
+    m_Values->language.Set(static_cast<int>(lang));
+    m_Values->viewedPatchNotes.Delete();
+}
+
+void PlayerPreferenceInterface::SetPlayerUserID(std::string userID) {
+    m_Values->userId.Set(std::move(userID));
+    m_CacheIsUserIDLocallyStored = true;
+}
+
+void PlayerPreferenceInterface::SetVerifiedAccount(std::string userId) {
+    if (userId == kNoId)
+        Logging::LogError("[SetVerifiedAccount] -1 account SHOULD NOT BE SET TO VERIFIED!");
+    else
+        m_Values->verifiedAccount.Set(std::move(userId));
+}
+
+void PlayerPreferenceInterface::SetLastEnv(eHost env) {
+    m_Values->lastEnv.Set(NameOf(env));
+}
+
+SocialNetworkEnum PlayerPreferenceInterface::GetSocialLoginType() const {
+    return EnumFromInt<SocialNetworkEnum>(m_Values->socialType.Get()).value_or(SocialNetworkEnum::NONE);
+}
+
+void PlayerPreferenceInterface::SetSocialLogin(SocialNetworkEnum type, std::string id) {
+    m_Values->socialType.Set(static_cast<int>(type));
+    m_Values->socialId.Set(std::move(id));
+}
+
+void PlayerPreferenceInterface::SetFBAccessToken(std::string accessToken, int expiryTimestamp) {
+    m_Values->accessToken.Set(std::move(accessToken));
+    m_Values->accessTokenExpiry.Set(expiryTimestamp);
+}
+
+void PlayerPreferenceInterface::ResetSocialLogin() {
+    m_Values->socialType.Delete();
+    m_Values->socialId.Delete();
+    m_Values->accessToken.Delete();
+    m_Values->accessTokenExpiry.Delete();
+}
+
+void PlayerPreferenceInterface::ResetSeasonalCalendar(int newCalendarId) {
+    SetSeasonalCalendarId(newCalendarId);
+    SetLastSeasonalCalendarDay(0);
+    SetLastCollectedSeasonalCalendarDate("");
+}
+
+int PlayerPreferenceInterface::GetFacilityLevel(std::string_view name) const {
+    const int index = GetFacilitiesIndexFromName(name);
+    return IsUnknown(index, "GetFacilityLevel") ? -1 : m_Values->facilityLevel.Get(index);
+}
+
+void PlayerPreferenceInterface::SetFacilityLevel(std::string_view name, int level) {
+    if (const int index = GetFacilitiesIndexFromName(name); !IsUnknown(index, "SetFacilityLevel"))
+        m_Values->facilityLevel.Set(index, level);
+}
+
+int PlayerPreferenceInterface::GetFacilitySkin(std::string_view name) const {
+    const int index = GetFacilitiesIndexFromName(name);
+    return IsUnknown(index, "GetFacilitySkin") ? -1 : m_Values->facilitySkin.Get(index);
+}
+
+void PlayerPreferenceInterface::SetFacilitySkin(std::string_view name, int skin) {
+    if (const int index = GetFacilitiesIndexFromName(name); !IsUnknown(index, "SetFacilitySkin"))
+        m_Values->facilitySkin.Set(index, skin);
+}
+
+int PlayerPreferenceInterface::GetQuestProgress(std::string_view questID) const {
+    const int index = GetQuestIndexFromName(questID);
+    return IsUnknown(index, "GetQuestProgress") ? -1 : m_Values->questCompletions.Get(index);
+}
+
+void PlayerPreferenceInterface::SetQuestProgress(std::string_view questID, int timesCompleted) {
+    if (const int index = GetQuestIndexFromName(questID); !IsUnknown(index, "SetQuestProgress"))
+        m_Values->questCompletions.Set(index, timesCompleted);
+}
+
+} // namespace plink

@@ -1,0 +1,190 @@
+#include "player_data/saves/LoadingSavingInterface.h"
+
+#include "platform/Platform.h"
+#include "platform/storage/SaveFiles.h"
+
+#include <cereal/archives/portable_binary.hpp>
+
+#include <cmath>
+#include <sstream>
+
+namespace plink {
+
+namespace {
+
+// The name of the record's type opens the file, so that one file is never taken for the other.
+struct ItemFile {
+    const char* path;
+    const char* typeName;
+};
+constexpr ItemFile kBuildingFile{"Data/building.dat", "UserBuildingsData"};
+constexpr ItemFile kTroopFile{"Data/troop.dat", "UserTroopsData"};
+
+// The fields of each record, in the file's order, for a Writer or a Reader.
+
+template <class T, class Record>
+concept Is = std::same_as<std::remove_const_t<T>, Record>;
+
+void Fields(auto& archive, Is<BuildingCreatedData> auto& building) {
+    archive(building.m_Placed, building.m_TechName, building.m_PosX, building.m_PosY, building.m_PosZ, building.m_Angle,
+            building.m_Index);
+}
+void Fields(auto& archive, Is<BuildingQuantityData> auto& owned) {
+    archive(owned.m_TechName, owned.m_QuantityOwned);
+}
+void Fields(auto& archive, Is<UserBuildingsData> auto& buildings) {
+    archive(buildings.m_AllCreatedBuildingData, buildings.m_AllOwnedBuildings);
+}
+void Fields(auto& archive, Is<TroopCreatedData> auto& troop) {
+    archive(troop.m_Placed, troop.m_TechName, troop.m_Index);
+}
+void Fields(auto& archive, Is<TroopQuantityData> auto& owned) {
+    archive(owned.m_TechName, owned.m_QuantityOwned);
+}
+void Fields(auto& archive, Is<UserTroopsData> auto& troops) {
+    archive(troops.m_AllCreatedTroopData, troops.m_AllOwnedTroops);
+}
+
+class Writer {
+public:
+    void operator()(const auto&... values) { (Write(values), ...); }
+    std::string Bytes() const { return m_Stream.str(); }
+
+private:
+    void Write(int value) { m_Archive(std::int32_t{value}); }
+    void Write(bool value) { m_Archive(std::uint8_t{value}); }
+    // The reader refuses anything else, and one lost coordinate must not cost the whole file.
+    void Write(float value) { m_Archive(std::isfinite(value) ? value : 0.0f); }
+    void Write(const std::string& text) {
+        m_Archive(static_cast<std::uint32_t>(text.size()), cereal::binary_data(text.data(), text.size()));
+    }
+    template <class T>
+    void Write(const std::vector<T>& list) {
+        m_Archive(static_cast<std::uint32_t>(list.size()));
+        for (const T& element : list)
+            Write(element);
+    }
+    template <class T>
+    void Write(const std::shared_ptr<T>& record) {
+        Write(*record);
+    }
+    void Write(const auto& record) { Fields(*this, record); }
+
+    std::ostringstream m_Stream;
+    cereal::PortableBinaryOutputArchive m_Archive{m_Stream};
+};
+
+// Throws cereal::Exception at whatever a Writer cannot have written. It never takes a length on trust, so the memory
+// that it uses is bounded by the size of the file.
+class Reader {
+public:
+    explicit Reader(const std::string& bytes) : m_Stream(bytes), m_Size(bytes.size()) {}
+
+    void operator()(auto&... values) { (Read(values), ...); }
+    bool IsAtEnd() { return BytesLeft() == 0; }
+
+private:
+    static void Require(bool condition) {
+        if (!condition)
+            throw cereal::Exception("not an item file");
+    }
+    std::size_t BytesLeft() { return m_Size - static_cast<std::size_t>(m_Stream.tellg()); }
+    std::uint32_t ReadLength() {
+        std::uint32_t length = 0;
+        m_Archive(length);
+        Require(length <= BytesLeft());
+        return length;
+    }
+
+    void Read(int& value) { m_Archive(value); }
+    void Read(bool& value) {
+        std::uint8_t flag = 0;
+        m_Archive(flag);
+        Require(flag <= 1);
+        value = flag == 1;
+    }
+    void Read(float& value) {
+        m_Archive(value);
+        Require(std::isfinite(value));
+    }
+    void Read(std::string& text) {
+        text.resize(ReadLength());
+        m_Archive(cereal::binary_data(text.data(), text.size()));
+    }
+    template <class T>
+    void Read(std::vector<T>& list) {
+        for (std::uint32_t left = ReadLength(); left > 0; --left)
+            Read(list.emplace_back());
+    }
+    template <class T>
+    void Read(std::shared_ptr<T>& record) {
+        record = std::make_shared<T>();
+        Read(*record);
+    }
+    void Read(auto& record) { Fields(*this, record); }
+
+    std::istringstream m_Stream;
+    std::size_t m_Size;
+    cereal::PortableBinaryInputArchive m_Archive{m_Stream};
+};
+
+template <class Record>
+std::optional<Record> Decode(const std::string& bytes, const ItemFile& file) {
+    try {
+        Reader reader(bytes);
+        std::string typeName;
+        Record record;
+        reader(typeName, record);
+        if (typeName == file.typeName && reader.IsAtEnd())
+            return record;
+        return std::nullopt;
+    } catch (const cereal::Exception&) {
+        return std::nullopt;
+    }
+}
+
+template <class Record>
+std::optional<Record> Load(const ItemFile& file) {
+    const std::optional<std::string> bytes = Platform::Files().Read(file.path);
+    if (!bytes)
+        return std::nullopt;
+    std::optional<Record> record = Decode<Record>(*bytes, file);
+    if (!record)
+        Platform::Files().SetAside(file.path);
+    return record;
+}
+
+void Save(const ItemFile& file, const auto& record) {
+    Writer writer;
+    writer(std::string(file.typeName), record);
+    // A write that the disk refuses is reported and repeated by the platform.
+    Platform::Files().Write(file.path, writer.Bytes());
+}
+
+} // namespace
+
+std::optional<UserBuildingsData> LoadingSavingInterface::LoadBuildingData() {
+    return Load<UserBuildingsData>(kBuildingFile);
+}
+
+void LoadingSavingInterface::SaveBuildingData(const UserBuildingsData& buildingData) {
+    Save(kBuildingFile, buildingData);
+}
+
+void LoadingSavingInterface::DeleteBuildingData() {
+    Platform::Files().Delete(kBuildingFile.path);
+}
+
+std::optional<UserTroopsData> LoadingSavingInterface::LoadTroopData() {
+    return Load<UserTroopsData>(kTroopFile);
+}
+
+void LoadingSavingInterface::SaveTroopData(const UserTroopsData& troopData) {
+    Save(kTroopFile, troopData);
+}
+
+void LoadingSavingInterface::DeleteTroopData() {
+    Platform::Files().Delete(kTroopFile.path);
+}
+
+} // namespace plink
