@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationScene.h"
 #include "foundation/startup/SceneNames.h"
+#include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
 #include "presentation/sound/SoundScene.h"
 #include "services/analytics/AnalyticsScene.h"
@@ -16,6 +17,7 @@ namespace {
 void RegisterTemplates() {}
 
 void BuildLoadingScreen(SceneObject& root) {
+    AddPreferences(root);
     AddLoadingDriver(root);
 }
 
@@ -27,7 +29,9 @@ void BuildBasics(SceneObject& root) {
 }
 
 // The player's data, the economy and the online services.
-void BuildRules([[maybe_unused]] SceneObject& root) {}
+void BuildRules(SceneObject& root) {
+    AddPlayerData(root);
+}
 
 // The camera, the island and what stands and moves on it.
 void BuildWorld(SceneObject& root) {

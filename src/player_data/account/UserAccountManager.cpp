@@ -122,12 +122,14 @@ void UserAccountManager::SetHQLevel(int level) {
 
 int UserAccountManager::GetTotalFacilitylevel() const {
     int total = 0;
-    for (const FacilitySaveData& facility : m_UserData.m_AllFacilityData) total = Plus(total, facility.m_FacilityLevel);
+    for (const FacilitySaveData& facility : m_UserData.m_AllFacilityData)
+        total = Plus(total, facility.m_FacilityLevel);
     return total;
 }
 
 void UserAccountManager::SetFacilityLevel(int level, int index) {
-    if (!CheckIndex(m_UserData.m_AllFacilityData, index, "SetFacilityLevel")) return;
+    if (!CheckIndex(m_UserData.m_AllFacilityData, index, "SetFacilityLevel"))
+        return;
     m_UserData.m_AllFacilityData[index].m_FacilityLevel = level;
     MarkChanged({FACILITIES});
 }
@@ -138,7 +140,8 @@ int UserAccountManager::GetFacilityPrestigeLevel(int whichFac) const {
 }
 
 void UserAccountManager::SetFacilityPrestigeLevel(int whichFac, int newLevel) {
-    if (!CheckIndex(m_UserData.m_FacilitiesPrestigeLevel, whichFac, "SetFacilityPrestigeLevel")) return;
+    if (!CheckIndex(m_UserData.m_FacilitiesPrestigeLevel, whichFac, "SetFacilityPrestigeLevel"))
+        return;
     m_UserData.m_FacilitiesPrestigeLevel[whichFac] = newLevel;
     MarkChanged({PRESTIGE_FAC_LEVEL});
 }
@@ -150,7 +153,8 @@ int UserAccountManager::GetBoostLevel(BoostType type) const {
 
 void UserAccountManager::SetBoostLevel(BoostType type, int newLevel) {
     const int index = static_cast<int>(type);
-    if (!CheckIndex(m_UserData.m_AllBoostData, index, "SetBoostLevel")) return;
+    if (!CheckIndex(m_UserData.m_AllBoostData, index, "SetBoostLevel"))
+        return;
     m_UserData.m_AllBoostData[index].m_BoostLevel = newLevel;
     MarkChanged({BOOST});
     GlobalEvents::SendBoostUpdated();
@@ -166,7 +170,8 @@ int UserAccountManager::GetIslandSkinUnlocked(int index) const {
 }
 
 void UserAccountManager::SetIslandSkinUnlocked(int index, int value) {
-    if (!CheckIndex(m_UserData.m_IslandSkinUnlocks, index, "SetIslandSkinUnlocked")) return;
+    if (!CheckIndex(m_UserData.m_IslandSkinUnlocks, index, "SetIslandSkinUnlocked"))
+        return;
     m_UserData.m_IslandSkinUnlocks[index] = value;
     MarkChanged({ISLAND_CUSTOMIZATION});
 }
@@ -181,7 +186,8 @@ int UserAccountManager::GetIslandHeadSkinUnlocked(int index) const {
 }
 
 void UserAccountManager::SetIslandHeadSkinUnlocked(int index, int value) {
-    if (!CheckIndex(m_UserData.m_IslandHeadSkinUnlocks, index, "SetIslandHeadSkinUnlocked")) return;
+    if (!CheckIndex(m_UserData.m_IslandHeadSkinUnlocks, index, "SetIslandHeadSkinUnlocked"))
+        return;
     m_UserData.m_IslandHeadSkinUnlocks[index] = value;
     MarkChanged({ISLAND_HEAD_CUSTOMIZATION});
 }
@@ -206,8 +212,14 @@ void UserAccountManager::AddOwnedBuilding(std::string_view techName) {
 void UserAccountManager::RemoveOwnedBuilding(std::string_view techName) {
     std::vector<BuildingQuantityData>& owned = m_UserData.m_AllBuildingData.m_AllOwnedBuildings;
     const auto entry = std::ranges::find(owned, techName, &BuildingQuantityData::m_TechName);
-    if (entry == owned.end()) { Logging::LogError("[UserAccountManager] [RemoveOwnedBuilding] WTF"); return; }
-    if (entry->m_QuantityOwned > 1) --entry->m_QuantityOwned; else owned.erase(entry);
+    if (entry == owned.end()) {
+        Logging::LogError("[UserAccountManager] [RemoveOwnedBuilding] WTF");
+        return;
+    }
+    if (entry->m_QuantityOwned > 1)
+        --entry->m_QuantityOwned;
+    else
+        owned.erase(entry);
     MarkChanged({BUILDINGS});
 }
 
@@ -218,7 +230,8 @@ void UserAccountManager::AddPlacedBuilding(std::shared_ptr<BuildingCreatedData> 
 
 void UserAccountManager::RemovePlacedBuildingData(const std::shared_ptr<BuildingCreatedData>& bData) {
     auto& buildings = m_UserData.m_AllBuildingData.m_AllCreatedBuildingData;
-    if (const auto found = std::ranges::find(buildings, bData); found != buildings.end()) buildings.erase(found);
+    if (const auto found = std::ranges::find(buildings, bData); found != buildings.end())
+        buildings.erase(found);
     MarkChanged({BUILDINGS});
 }
 

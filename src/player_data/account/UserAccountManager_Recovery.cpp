@@ -17,7 +17,20 @@ namespace {
 
 constexpr float kPollSeconds = 2.0f;
 
-constexpr std::array kRecoveryOrder{BUILDINGS, FACILITIES, TROOPS, BOOST, ACHIEVEMENTS, DAILYACHIEVEMENTS, CALENDAR, QUEST, SEASONAL_CURRENCY, SEASONAL_CALENDAR, PRESTIGE_CURRENCY, ISLAND_CUSTOMIZATION, ISLAND_HEAD_CUSTOMIZATION, PRESTIGE_FAC_LEVEL};
+constexpr std::array kRecoveryOrder{BUILDINGS,
+                                    FACILITIES,
+                                    TROOPS,
+                                    BOOST,
+                                    ACHIEVEMENTS,
+                                    DAILYACHIEVEMENTS,
+                                    CALENDAR,
+                                    QUEST,
+                                    SEASONAL_CURRENCY,
+                                    SEASONAL_CALENDAR,
+                                    PRESTIGE_CURRENCY,
+                                    ISLAND_CUSTOMIZATION,
+                                    ISLAND_HEAD_CUSTOMIZATION,
+                                    PRESTIGE_FAC_LEVEL};
 static_assert(kRecoveryOrder.size() + 1 == kSaveFileTypeCount, "every kind but the user file");
 
 } // namespace
@@ -148,7 +161,8 @@ void UserAccountManager::FinishRecovery() {
     const auto logResult = [](bool isSuccess) {
         Logging::Log(isSuccess ? "Inserted user structure successfully" : "Insert user structure FAIL!");
     };
-    Connection::Instance()->InsertData(PlinkTable::TableEnum::USER, GetUID(), UserStructure(m_UserData), {this, logResult});
+    Connection::Instance()->InsertData(PlinkTable::TableEnum::USER, GetUID(), UserStructure(m_UserData),
+                                       {this, logResult});
 
     GlobalEvents::SendPlayerDataLoaded(m_UserData);
     Logging::Log("[StartRecovery] ---- ENDS!");

@@ -142,7 +142,8 @@ void UserAccountManager::HandleDeviceLinkSaved(bool isSuccess) {
     UploadUserData(GetUID(), m_UserData.GetUserDataForServer(), true);
     Connection::Instance()->InsertData(PlinkTable::TableEnum::USER, GetUID(), UserStructure(m_UserData),
                                        {this, [this](bool isInserted) {
-                                            Logging::Log(std::string("UpdateUdidData Insert User. ") + (isInserted ? "True" : "False"));
+                                            Logging::Log(std::string("UpdateUdidData Insert User. ") +
+                                                         (isInserted ? "True" : "False"));
                                             m_LastSaveUserDataReady = true;
                                         }});
 }

@@ -98,7 +98,8 @@ void UserAccountManager::SetupUserData() {
     // The set-up can run again in play, and then reads back what it writes here.
     SaveMarkedKinds(UserData::LastUpdated::Keep);
 
-    if (const RecoverUserData& handOver = RecoverUserData::Get(); handOver.staticIsRecoverOn && handOver.staticUserData) {
+    if (const RecoverUserData& handOver = RecoverUserData::Get();
+        handOver.staticIsRecoverOn && handOver.staticUserData) {
         Logging::Log("[SetupUserData] static Recover data is ON.");
         Recover(handOver.staticUserId, &*handOver.staticUserData);
         return;
@@ -113,7 +114,8 @@ void UserAccountManager::SetupUserData() {
         Logging::Log("PLAYER PREF USER ID: " + preferences.GetPlayerUserID());
         CreateNewUser();
     } else if (CheckNeedRecovery()) {
-        Logging::Log("[SetupUserData] Your env was different, your preferences have been deleted and you are playing a new account.");
+        Logging::Log("[SetupUserData] Your env was different, your preferences have been deleted and you are playing a "
+                     "new account.");
         CreateNewUser();
     } else {
         LoadStoredUser();
@@ -128,7 +130,8 @@ bool UserAccountManager::CheckNeedRecovery() {
     const bool hasChanged = lastEnv && *lastEnv != env;
     if (hasChanged) {
         WipeAccount();
-        Logging::Log("[SetupUserData] ENV IS DIFFERENT FROM PREVIOUS SAVED ENV! FORCING RECOVER ACCOUNT, SO THAT USERID WILL ALWAYS BE CORRECT!");
+        Logging::Log("[SetupUserData] ENV IS DIFFERENT FROM PREVIOUS SAVED ENV! FORCING RECOVER ACCOUNT, SO THAT "
+                     "USERID WILL ALWAYS BE CORRECT!");
     }
     preferences.SetLastEnv(env);
     return hasChanged;

@@ -14,12 +14,13 @@ namespace plink {
 namespace {
 
 int CountByName(const auto& created, auto accepts) {
-    return static_cast<int>(std::ranges::count_if(created, [&](const auto& item) { return accepts(item->m_TechName); }));
+    return static_cast<int>(
+        std::ranges::count_if(created, [&](const auto& item) { return accepts(item->m_TechName); }));
 }
 
 int CountPlaced(const auto& created, std::string_view techName) {
-    return static_cast<int>(
-        std::ranges::count_if(created, [&](const auto& item) { return item->m_Placed && item->m_TechName == techName; }));
+    return static_cast<int>(std::ranges::count_if(
+        created, [&](const auto& item) { return item->m_Placed && item->m_TechName == techName; }));
 }
 
 template <class Quantity>
@@ -83,11 +84,15 @@ QuestSaveData& UserData::GetQuestSaveData(std::string_view questID) {
 }
 
 void UserData::StoreAchievement(const AchievementsData& data) {
-    m_AllAchievementsData[data.m_AchievementCategoryID] = {data.m_AchievementCategoryID, data.m_CategoryLevel, data.m_AchievementProgress, data.m_RudarEarned.GetValueString(), data.m_RudarEarned.GetExponent(), data.m_AllStagesCleared};
+    m_AllAchievementsData[data.m_AchievementCategoryID] = {
+        data.m_AchievementCategoryID,     data.m_CategoryLevel,
+        data.m_AchievementProgress,       data.m_RudarEarned.GetValueString(),
+        data.m_RudarEarned.GetExponent(), data.m_AllStagesCleared};
 }
 
 void UserData::StoreDailyAchievement(const DailyAchievementsData& data) {
-    m_AllDailyAchievementsData[data.m_AchievementID] = {data.m_AchievementID, data.m_AchievementProgress, data.m_Cleared};
+    m_AllDailyAchievementsData[data.m_AchievementID] = {data.m_AchievementID, data.m_AchievementProgress,
+                                                        data.m_Cleared};
 }
 
 int UserData::GetNumberOfBuildingsOwned() const {

@@ -22,7 +22,10 @@ namespace plink {
 namespace {
 
 // In the order of SaveFileType. "{}" stands for the season.
-constexpr auto kFilenames = std::to_array<std::string_view>({"uad.txt", "troops.txt", "buildings.txt", "facilities.txt", "boost.txt", "achievements.txt", "dailyachievements.txt", "calendar.txt", "quests.txt", "seasonalcurrency_{}.txt", "seasonalcalendar.txt", "prestigecurrency.txt", "islandcustomization.txt", "prestigefacilitylevel.txt", "islandheadcustomization.txt"});
+constexpr auto kFilenames = std::to_array<std::string_view>(
+    {"uad.txt", "troops.txt", "buildings.txt", "facilities.txt", "boost.txt", "achievements.txt",
+     "dailyachievements.txt", "calendar.txt", "quests.txt", "seasonalcurrency_{}.txt", "seasonalcalendar.txt",
+     "prestigecurrency.txt", "islandcustomization.txt", "prestigefacilitylevel.txt", "islandheadcustomization.txt"});
 static_assert(kFilenames.size() == kSaveFileTypeCount);
 
 std::string FilenameIn(CurrentSeason season, SaveFileType kind) {
@@ -257,7 +260,8 @@ void Connection::UpdateSocialData(SocialNetworkEnum socialType, const std::strin
     ReplaceData(Table::SOCIAL, SocialKey(socialType, socialId), structure, std::move(action));
 }
 
-void Connection::GetSocialData(SocialNetworkEnum socialType, const std::string& socialId, Database::ProcessData action) {
+void Connection::GetSocialData(SocialNetworkEnum socialType, const std::string& socialId,
+                               Database::ProcessData action) {
     GetData(Table::SOCIAL, SocialKey(socialType, socialId), std::move(action));
 }
 

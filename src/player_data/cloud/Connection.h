@@ -127,7 +127,8 @@ private:
     static constexpr float kPollSeconds = 3.0f;
 
     void Initialise() override { ReportDuplicate(); }
-    void UploadThrottled(SaveFileType saveType, const std::string& uid, const std::string& filename, std::string content, ProcessUploadData action);
+    void UploadThrottled(SaveFileType saveType, const std::string& uid, const std::string& filename,
+                         std::string content, ProcessUploadData action);
     void ListObjectsAfter(std::string marker);
 
     std::unique_ptr<ObjectStore> m_StoreClient;

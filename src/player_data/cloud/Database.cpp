@@ -12,7 +12,9 @@ namespace plink {
 namespace {
 
 // In the order of PlinkTable::TableEnum.
-constexpr auto kTableNames = std::to_array<std::string_view>({"UDID", "USR", "SCL", "LGN", "BLD_CRT", "BLD_OWN", "TRP_CRT", "TRP_OWN", "FCL", "BST", "CLDR", "AVT", "DAVT", "QST_ALL", "QST_ACT", "QST_CHA", "QST_STO", "SCLDR", "ML", "MLLOC"});
+constexpr auto kTableNames = std::to_array<std::string_view>(
+    {"UDID", "USR", "SCL",  "LGN",     "BLD_CRT", "BLD_OWN", "TRP_CRT", "TRP_OWN", "FCL", "BST",
+     "CLDR", "AVT", "DAVT", "QST_ALL", "QST_ACT", "QST_CHA", "QST_STO", "SCLDR",   "ML",  "MLLOC"});
 static_assert(kTableNames.size() == static_cast<std::size_t>(PlinkTable::TableEnum::COUNT));
 
 std::string FieldsText(const Database::Fields& fields) {

@@ -85,7 +85,8 @@ std::string UserData::GetBuildingDataForServer() const {
 std::string UserData::GetFacilityDataForServer() const {
     std::string text;
     for (const FacilitySaveData& facility : m_AllFacilityData)
-        text += fmt::format("{} {} {} ", facility.m_FacilityName, facility.m_FacilityLevel, facility.m_FacilitySkinIndex);
+        text +=
+            fmt::format("{} {} {} ", facility.m_FacilityName, facility.m_FacilityLevel, facility.m_FacilitySkinIndex);
     return text;
 }
 

@@ -81,7 +81,8 @@ void LoadUserValues(UserData& user, const Preferences& preferences, CurrentSeaso
     user.m_Rudar = PlinkNumber(preferences.GetRudarValue(), preferences.GetRudarExponent());
     user.m_Gems = preferences.GetGems();
     user.m_SeasonalCurrency = preferences.GetSeasonalCurrency(season);
-    user.m_LastUpdatedPassiveRate = PlinkNumber(preferences.GetPassiveRateValue(), preferences.GetPassiveRateExponent());
+    user.m_LastUpdatedPassiveRate =
+        PlinkNumber(preferences.GetPassiveRateValue(), preferences.GetPassiveRateExponent());
     user.m_TotalBuildingPlaced = preferences.GetTotalBuildingPlacedCount();
     user.m_TotalBuildingBought = preferences.GetTotalBuildingBoughtCount();
     user.m_TotalTroopPlaced = preferences.GetTotalTroopPlacedCount();
