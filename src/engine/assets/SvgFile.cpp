@@ -11,7 +11,7 @@ namespace plink {
 namespace {
 
 constexpr int kLargestSide = 2040;
-// Stops an element that uses itself.
+// Stops files that use each other.
 constexpr int kMostUses = 1000;
 
 struct Malformed {
@@ -63,6 +63,9 @@ void ExpandUse(pugi::xml_node use) {
     });
     if (!original)
         throw Malformed{use.offset_debug(), fmt::format("<use> finds no \"{}\"", target)};
+    for (pugi::xml_node above = use; above; above = above.parent())
+        if (above == original)
+            throw Malformed{original.offset_debug(), fmt::format("\"{}\" uses itself", target)};
 
     pugi::xml_node moved = use.append_child("g");
     moved.append_attribute("transform") =

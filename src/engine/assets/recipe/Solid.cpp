@@ -129,7 +129,9 @@ std::vector<int> Solid::Triangulate(const Face& face, Vec3 normal) const {
                            });
         // An outline that crosses itself has no such corner, and is cut anywhere.
         if (isEar || ++refused > left.size()) {
-            triangles.insert(triangles.end(), {a, b, c});
+            // Tapering can squeeze a triangle to a line.
+            if (turn(a, b, c) != 0.0f)
+                triangles.insert(triangles.end(), {a, b, c});
             left.erase(left.begin() + std::ptrdiff_t(at));
             refused = 0;
         } else {

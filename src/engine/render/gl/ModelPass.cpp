@@ -34,7 +34,7 @@ Vec4 WashOf(const Material& material) {
         add({0.3f, 0.95f, 0.35f}, 0.65f);
     else if (material.look == Look::Error)
         add({1.0f, 0.2f, 0.16f}, 0.7f);
-    add({0.6f, 0.88f, 1.0f}, material.freezeFlash);
+    add({0.35f, 0.85f, 1.45f}, material.freezeFlash);
     add({1.3f, 1.1f, 0.95f}, 1.5f * material.damageFlash);
     return wash;
 }
