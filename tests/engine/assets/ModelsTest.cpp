@@ -90,7 +90,8 @@ TEST_F(ModelsTest, PlacesAndCopies) {
 }
 
 TEST_F(ModelsTest, MirroredJointsAreNamedBySideAndStayUnmirrored) {
-    const Model model = Build("joint arm x 1 ry 30 scale 2 mirror\n  joint hand x 1\n    box 1 round 0\njoint prop still\n");
+    const Model model =
+        Build("joint arm x 1 ry 30 scale 2 mirror\n  joint hand x 1\n    box 1 round 0\njoint prop still\n");
 
     ASSERT_EQ(model.joints.size(), 5u);
     const ModelJoint& arm = model.joints[3];

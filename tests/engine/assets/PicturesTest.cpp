@@ -25,10 +25,10 @@ TEST_F(PicturesTest, ReadsSizeAndBorderAndExpandsUses) {
 }
 
 TEST_F(PicturesTest, AMalformedFileIsNoneWithOneError) {
-    for (const char* text : {"<svg viewBox='0 0 8 8'>\n<g></svg>", "\n<svg/>", "\n<svg viewBox='0 0 9000 8'/>",
-                             "\n<svg viewBox='0 0 8 8' data-border='1 2'/>",
-                             "<svg viewBox='0 0 8 8'>\n<use href='#nothing'/></svg>",
-                             "\n<svg viewBox='0 0 8 8'><g id='a'><use href='#a'/><use href='#a'/></g></svg>"}) {
+    for (const char* text :
+         {"<svg viewBox='0 0 8 8'>\n<g></svg>", "\n<svg/>", "\n<svg viewBox='0 0 9000 8'/>",
+          "\n<svg viewBox='0 0 8 8' data-border='1 2'/>", "<svg viewBox='0 0 8 8'>\n<use href='#nothing'/></svg>",
+          "\n<svg viewBox='0 0 8 8'><g id='a'><use href='#a'/><use href='#a'/></g></svg>"}) {
         EXPECT_FALSE(SvgFile::Parse("bad", text)) << text;
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("pictures/bad.svg:2: "))) << text;
     }

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <utility>
+
 namespace plink {
 namespace {
 
