@@ -30,6 +30,10 @@ bool WasPointerReleased() {
 
 } // namespace
 
+float PlinkCameraManager::YawTowardCentre(Vec3 position) {
+    return YawAlong({-position.x, 0.0f, -position.z});
+}
+
 void PlinkCameraManager::Initialise() {
     ResetDefaultCameraLimits();
     m_TargetCameraZoomValue = m_CurrentCameraZoomValue = m_ZoomValue;

@@ -25,6 +25,9 @@ public:
         EDIT
     };
 
+    // The yaw at which a camera behind the position looks toward the island's centre.
+    static float YawTowardCentre(Vec3 position);
+
     // Raises OnCameraModeChanged, as the start of every glide does.
     void SetCameraMode(CameraMode newMode);
 

@@ -11,6 +11,9 @@ namespace plink {
 // Holds the building table, and sells, places and grants the player's buildings.
 class BuildingDataManager : public Singleton<BuildingDataManager> {
 public:
+    // The building being edited, or null.
+    SceneObject* GetSelectedInstanceBuilding() const;
+    void ReparentSelectedBuildingToTiles(SceneObject& tile);
     bool IsGemBuilding(std::string_view techName) const;
     bool IsSeasonalBuilding(std::string_view techName) const;
     // These three go by the name alone. A type that is not a tree's matches nothing.

@@ -11,6 +11,9 @@ enum class IslandHeadSkinEnum { BASIC, YUKATA, SCARF, HORNS };
 
 // One look of the HQ's head, as the prestige shop offers it.
 struct IslandHeadSkinData {
+    // Puts its model on the head of the IslandHeadManager.
+    void SpawnThisIslandHeadSkin() const;
+
     IslandHeadSkinEnum m_IslandHeadSkinEnum = IslandHeadSkinEnum::BASIC;
     // Followed by "_NAME", the text id of its name.
     std::string m_LocalizationDataString;
