@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/templates/TemplateDataManager.h"
 #include "hud/PlayerUIManager.h"
+#include "presentation/effects/SpawnEffect.h"
 #include "presentation/sound/SoundMusicManager.h"
 
 namespace plink::economy {
@@ -27,10 +28,8 @@ void PlayCue(void (SoundMusicManager::*cue)()) {
 }
 
 void SpawnEffect(ObjectTemplate TemplateDataManager::*effect, Vec3 position) {
-    if (!TemplateDataManager::HasInstance())
-        return;
-    if (SceneObject* spawned = Instantiate(TemplateDataManager::Instance()->*effect))
-        spawned->SetPosition(position);
+    if (TemplateDataManager::HasInstance())
+        plink::SpawnEffect(TemplateDataManager::Instance()->*effect, position);
 }
 
 } // namespace plink::economy

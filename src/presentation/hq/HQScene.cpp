@@ -19,7 +19,7 @@ namespace {
 constexpr float kPedestalHeight = 1.0f;
 // Above the head's base, at its full size.
 constexpr float kHeadMiddle = 1.6f;
-constexpr float kHeadTop = 3.2f;
+constexpr float kHeadTop = 3.5f;
 
 // Plays one clip while the bool is set and another while it is not.
 Animator& AddSwitchedAnimator(SceneObject& object, const char* idleClip, const char* parameter, const char* clip) {

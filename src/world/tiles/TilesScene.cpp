@@ -41,7 +41,7 @@ void AddTiles(SceneObject& root) {
     map.Add<MapManager>().m_MapTextAsset = "tables/island.level";
 
     auto& pools = root.AddChild("Tiles").Add<Global_TilePoolManager>();
-    pools.m_NumberOfSandTiles = 50;
+    pools.m_NumberOfSandTiles = 51;
     pools.m_NumberOfRockTiles = 7;
 }
 
