@@ -25,7 +25,8 @@ std::string PositionsSource(const std::vector<Vec3>& positions) {
 }
 
 std::string IndicesSource(std::string_view name, const std::vector<int>& indices) {
-    return fmt::format("constexpr int {}[] = {{{}{} }};\r\n", name, fmt::join(indices, " , "), indices.empty() ? "" : " ");
+    return fmt::format("constexpr int {}[] = {{{}{} }};\r\n", name, fmt::join(indices, " , "),
+                       indices.empty() ? "" : " ");
 }
 
 bool Write(const std::filesystem::path& file, const std::string& text) {
@@ -51,8 +52,9 @@ void Tool_HexDataGenerator::OnStart() {
     ComputeLinks();
     ShowTiles();
     if (Write(positionsFile, PositionsSource(m_TilePositions)))
-        Write(m_Folder / (m_GeneratedLinkFileName + ".txt"), IndicesSource("m_LinkStartTileIndex", m_LinkStartTileIndex) +
-                                                                 IndicesSource("m_LinkEndTileIndex", m_LinkEndTileIndex));
+        Write(m_Folder / (m_GeneratedLinkFileName + ".txt"),
+              IndicesSource("m_LinkStartTileIndex", m_LinkStartTileIndex) +
+                  IndicesSource("m_LinkEndTileIndex", m_LinkEndTileIndex));
 }
 
 void Tool_HexDataGenerator::ComputePositions() {

@@ -3,6 +3,7 @@
 #include "economy/hq/HQ_RuntimeData.h"
 #include "economy/income/TappingManager.h"
 #include "engine/assets/Models.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/camera/Camera_Repulsor.h"
@@ -77,9 +78,21 @@ void AddHQHead(SceneObject& root) {
     TappingManager& tapping = *root.GetInChildren<TappingManager>();
     tapping.m_PlinkHead = AddSwitchedAnimator(head, "head_blink", "ACTIVE", "head_tapped");
     tapping.m_TapRatePsys = AddCoins(growth, "CoinFountain", kHeadTop,
-        {.playOnEnable = false, .radius = 0.5f, .spread = 24.0f, .lifetime = {1.0f, 1.3f}, .speed = {7.0f, 10.0f}, .size = 0.42f, .gravity = 16.0f});
+                                     {.playOnEnable = false,
+                                      .radius = 0.5f,
+                                      .spread = 24.0f,
+                                      .lifetime = {1.0f, 1.3f},
+                                      .speed = {7.0f, 10.0f},
+                                      .size = 0.42f,
+                                      .gravity = 16.0f});
     tapping.m_CoinWaterfall = AddCoins(growth, "CoinWaterfall", kHeadTop,
-        {.shape = EmitterShape::Ring, .radius = 0.9f, .spread = 60.0f, .lifetime = {0.75f, 0.95f}, .speed = {2.0f, 3.4f}, .size = 0.3f, .gravity = 13.0f});
+                                       {.shape = EmitterShape::Ring,
+                                        .radius = 0.9f,
+                                        .spread = 60.0f,
+                                        .lifetime = {0.75f, 0.95f},
+                                        .speed = {2.0f, 3.4f},
+                                        .size = 0.3f,
+                                        .gravity = 13.0f});
 }
 
 } // namespace plink

@@ -17,7 +17,8 @@ void HQ_HeadTapMeter::OnFrame() {
     if (!TappingManager::HasInstance())
         return;
     const TappingManager& tapping = *TappingManager::Instance();
-    const float share = std::clamp(tapping.GetTapMeter() / tapping.m_MaxTapMeter - kLiftOffShare, 0.0f, 1.0f - kLiftOffShare);
+    const float share =
+        std::clamp(tapping.GetTapMeter() / tapping.m_MaxTapMeter - kLiftOffShare, 0.0f, 1.0f - kLiftOffShare);
     Owner().SetPosition(Lerp(Owner().Position(), kUp * (share * m_MaxHeight * kHeightsPerShare), Time::Delta()));
 }
 

@@ -39,8 +39,9 @@ void IslandHeadManager::OnDisable() {
 }
 
 void IslandHeadManager::HandlePlayerDataLoaded(UserData& data) {
-    m_CurrentHeadSkin = UnlockedSelection<IslandHeadSkinEnum>(data.m_SelectedIslandHeadSkin, data.m_IslandHeadSkinUnlocks)
-                            .value_or(IslandHeadSkinEnum::BASIC);
+    m_CurrentHeadSkin =
+        UnlockedSelection<IslandHeadSkinEnum>(data.m_SelectedIslandHeadSkin, data.m_IslandHeadSkinUnlocks)
+            .value_or(IslandHeadSkinEnum::BASIC);
     SpawnSelectedIslandSkin();
 }
 

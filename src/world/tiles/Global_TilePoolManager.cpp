@@ -26,7 +26,8 @@ constexpr TileKind kKinds[] = {{"Grass", &Global_TilePoolManager::m_NumberOfGras
                                {"Hole", &Global_TilePoolManager::m_NumberOfHoleTiles}};
 
 const TileKind* KindOf(std::string_view tileName) {
-    const TileKind* kind = std::ranges::find_if(kKinds, [&](const TileKind& k) { return tileName.starts_with(k.prefix); });
+    const TileKind* kind =
+        std::ranges::find_if(kKinds, [&](const TileKind& k) { return tileName.starts_with(k.prefix); });
     return kind != std::end(kKinds) ? kind : nullptr;
 }
 
@@ -109,7 +110,8 @@ void Global_TilePoolManager::AddPathTile(SceneObject& tile) {
 }
 
 int Global_TilePoolManager::GetBuildableTileCount() const {
-    return int(std::ranges::count_if(m_ActiveTiles, [](const SceneObject* tile) { return DataOf(tile).IsFreeFor(nullptr); }));
+    return int(
+        std::ranges::count_if(m_ActiveTiles, [](const SceneObject* tile) { return DataOf(tile).IsFreeFor(nullptr); }));
 }
 
 SceneObject* Global_TilePoolManager::GetClosestBuildableTile(Vec3 worldPosition) const {
@@ -135,7 +137,8 @@ bool Global_TilePoolManager::ParentBuildingToTiles(SceneObject& building) {
     for (const Vec3& offset : building.Get<BuildingPlacementSettings>()->m_ActualPositions) {
         const Vec3 target = building.Position() + building.Rotation() * offset;
         const auto tile = std::ranges::find_if(m_ActiveTiles, [&](const SceneObject* candidate) {
-            return glm::distance(candidate->Position(), target) < kSnapDistance && DataOf(candidate).IsFreeFor(&building);
+            return glm::distance(candidate->Position(), target) < kSnapDistance &&
+                   DataOf(candidate).IsFreeFor(&building);
         });
         if (tile == m_ActiveTiles.end() || tiles.size() == slots.size())
             return false;

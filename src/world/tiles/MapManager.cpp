@@ -13,7 +13,8 @@ namespace plink {
 void MapManager::OnEnable() {
     RegisterInstance();
     m_PlayerDataLoaded = UserAccountManager::HasInstance() && UserAccountManager::Instance()->IsUserDataReady();
-    m_TilePoolDataLoaded = Global_TilePoolManager::HasInstance() && Global_TilePoolManager::Instance()->m_TilePoolsReady;
+    m_TilePoolDataLoaded =
+        Global_TilePoolManager::HasInstance() && Global_TilePoolManager::Instance()->m_TilePoolsReady;
     LoadWhenReady();
     GlobalEvents::OnPlayerDataLoaded.Add(this, &MapManager::HandlePlayerDataLoaded);
     GlobalEvents::OnTilePoolLoaded.Add(this, &MapManager::HandleTilePoolLoaded);

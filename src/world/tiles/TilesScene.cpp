@@ -1,6 +1,7 @@
 #include "world/tiles/TilesScene.h"
 
 #include "engine/input/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/Strings.h"
 #include "presentation/shaders/Tile_ShaderController.h"
