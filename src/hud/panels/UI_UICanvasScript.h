@@ -5,6 +5,9 @@
 namespace plink {
 
 // Marks the canvas on which every panel is opened.
-class UI_UICanvasScript : public Singleton<UI_UICanvasScript> {};
+class UI_UICanvasScript : public Singleton<UI_UICanvasScript> {
+private:
+    void Initialise() override { ReportDuplicate(); }
+};
 
 } // namespace plink
