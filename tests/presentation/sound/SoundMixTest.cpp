@@ -23,8 +23,9 @@ protected:
         ASSERT_TRUE(Audio::OpenLoopback());
         NewObject().Add<PlayerPreferenceInterface>();
         AddSound(Scenes::ActiveRoot());
-        m_Troop = Instantiate("Troop", [](SceneObject& model) { AddUnitSounds(model, UnitSoundSet::Kogg); })
-                      .Get<Audio_UnitData>();
+        m_Troop = Instantiate("Troop", [](SceneObject& model) {
+                      AddUnitSounds(model, UnitSoundSet::Kogg);
+                  }).Get<Audio_UnitData>();
         RunFrames(2);
         GlobalEvents::SendLoadSceneDataCompleteEvent();
         RunSeconds(3.0);
@@ -87,14 +88,12 @@ TEST_F(SoundMixTest, MusicAmbienceAndCuesAreEachHeardUnderTheirOwnSwitch) {
     EXPECT_GT(ambience, kAudibleLevel);
     EXPECT_GT(music, 2.0f * ambience);
     EXPECT_GT(withCues, music);
-    printf("FIG %f %f %f\n", music, ambience, withCues);
 }
 
 TEST_F(SoundMixTest, ABusyMinuteStaysBelowFullScale) {
     const Mix mix = PlayAMinute();
     EXPECT_GT(mix.Level(), 10.0f * kAudibleLevel);
     EXPECT_LT(mix.Peak(), 1.0f);
-    printf("FIG %f %f\n", mix.Level(), mix.Peak());
 }
 
 TEST_F(SoundMixTest, ABusyMinuteIsSilentWithBothSwitchesOff) {
