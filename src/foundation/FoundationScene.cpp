@@ -88,7 +88,7 @@ void AddSkins(Global_GameSettings& settings) {
     }
 }
 
-Global_GameSettings& AddSettings(SceneObject& object) {
+void AddSettings(SceneObject& object) {
     auto& settings = object.Add<Global_GameSettings>();
     settings.m_ImportedBuildingData = "tables/buildings.csv";
     settings.m_ImportedTroopData = "tables/troops.csv";
@@ -109,13 +109,12 @@ Global_GameSettings& AddSettings(SceneObject& object) {
         settings.SetTargetApplicationNumberIOS(Platform::Settings().requiredAppVersion);
         settings.SetTargetApplicationNumber(Platform::Settings().requiredAppVersion);
     });
-    return settings;
 }
 
 void AddTemplateRegistry(SceneObject& object) {
     auto& registry = object.Add<TemplateDataManager>();
-    registry.m_RudarImage = Pictures::Find("UI/UIAssets/UI_ICON_RUDAR");
-    registry.m_GemsImage = Pictures::Find("UI/UIAssets/UI_ICON_GEMS");
+    registry.m_RudarImage = Pictures::Find(kit::kRudarIcon);
+    registry.m_GemsImage = Pictures::Find(kit::kGemIcon);
     for (const BoostType boost : kBoostTypes)
         registry.m_BoostIcons.push_back(Pictures::Find("UI/UIAssets/UI_ICON_" + NameOf(boost)));
     for (const auto& [field, path] : kEffects)
@@ -144,15 +143,14 @@ void AddLoadingDriver(SceneObject& root) {
         Templates::Find("Prefab/UI/UI_PrivacyPolicy");
 }
 
-Global_GameSettings& AddFoundation(SceneObject& root) {
+void AddFoundation(SceneObject& root) {
     RegisterTextIcons();
-    Global_GameSettings& settings = AddSettings(root.AddChild("Global_GameSettings"));
+    AddSettings(root.AddChild("Global_GameSettings"));
     AddTemplateRegistry(root.AddChild("TemplateDataManager"));
     root.AddChild("HalyardInputManager").Add<HalyardInputManager>();
     root.AddChild("FunctionTimerManager").Add<FunctionTimerManager>();
     root.AddChild("Global_TransitionManager").Add<Global_TransitionManager>();
     root.AddChild("ManagerLoader").Add<ManagerLoaderScript>().m_UnloadLoadingScreen = true;
-    return settings;
 }
 
 void AddLoadCompleter(SceneObject& root) {
