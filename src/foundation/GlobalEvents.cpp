@@ -27,10 +27,15 @@ void GlobalEvent<Args...>::Raise(Args... args) const {
     Handlers().Raise(args...);
 }
 
-std::size_t GlobalEvents::HandlerCount() {
+std::size_t GlobalEvents::AbandonedHandlerCount() {
+    const Object nobody;
     std::size_t count = 0;
-    for (const auto& [event, list] : Local<HandlerLists>().byEvent)
-        count += list->HandlerCount();
+    for (const auto& [event, list] : Local<HandlerLists>().byEvent) {
+        // Any removal sweeps such handlers out.
+        HandlerList swept = *list;
+        swept.RemoveAll(&nobody);
+        count += list->HandlerCount() - swept.HandlerCount();
+    }
     return count;
 }
 

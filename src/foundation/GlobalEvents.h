@@ -42,8 +42,8 @@ public:
     using QuestUIUpdateEvent = GlobalEvent<>;
     using RecoveryStartEvent = GlobalEvent<>;
 
-    // The handlers of all events together; a reload that leaves one behind shows here.
-    static std::size_t HandlerCount();
+    // The handlers, of all events together, whose target has gone without removing them.
+    static std::size_t AbandonedHandlerCount();
 
     // --- Start-up, loading and scene changes
 

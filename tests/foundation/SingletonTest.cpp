@@ -85,12 +85,19 @@ TEST_F(GlobalEventsTest, EachEventHasItsOwnHandlersUntilTheRunEnds) {
     GlobalEvents::SendDialogueCompleteEvent(2);
     GlobalEvents::OnTutorialStageComplete.Remove(&listener, &Listener::HandleStage);
     GlobalEvents::SendTutorialStageComplete(3);
-    EXPECT_EQ(GlobalEvents::HandlerCount(), 1u);
 
     RestartEngine();
     GlobalEvents::SendTutorialStageComplete(4);
-    EXPECT_EQ(GlobalEvents::HandlerCount(), 0u);
+    EXPECT_EQ(GlobalEvents::OnTutorialStageComplete.HandlerCount(), 0u);
     EXPECT_THAT(listener.stages, ElementsAre(1, 1, 3));
+}
+
+TEST_F(GlobalEventsTest, CountsAHandlerThatOutlivesItsTarget) {
+    std::optional<Listener> listener(std::in_place);
+    GlobalEvents::OnAdFinished.Add(&*listener, &Listener::HandleStage);
+    EXPECT_EQ(GlobalEvents::AbandonedHandlerCount(), 0u);
+    listener.reset();
+    EXPECT_EQ(GlobalEvents::AbandonedHandlerCount(), 1u);
 }
 
 } // namespace

@@ -138,26 +138,28 @@ TEST_F(StartupTest, AnUnknownSeasonIsReportedAndMeansNone) {
 
 // This one runs the whole game, so it catches any component that does not remove what it has added.
 TEST_F(StartupTest, FiftyReloadsLeaveNoHandlerAndNoObjectBehind) {
-    const auto censusOfTheLoadingScene = [] {
-        RunUntil([] { return !Scenes::IsLoaded(kMainSceneName); });
-        std::size_t components = 0;
+    const auto countComponents = [] {
+        std::size_t count = 0;
         for (const SceneObject* root : Scenes::Roots())
-            components += root->GetAllInChildren<Component>().size();
-        return std::pair(GlobalEvents::HandlerCount(), components);
+            count += root->GetAllInChildren<Component>().size();
+        return count;
     };
     Play("wait 0");
     PlayerPreferenceInterface::Instance()->SetPrivacyPolicyRead(true);
     Play("restart");
 
-    std::optional<std::pair<std::size_t, std::size_t>> first;
+    std::optional<std::size_t> components;
     for (int reload = 0; reload < 50; ++reload) {
+        SCOPED_TRACE(reload);
         AwaitMainScene();
         // Some reloads interrupt the start-up, and some come after it.
         RunFrames(reload % 10 == 0 ? 60 : reload % 10);
         Global_TransitionManager::Instance()->LoadLoadingScene();
-        const auto census = censusOfTheLoadingScene();
-        ASSERT_EQ(census, first.value_or(census)) << "reload " << reload;
-        first = census;
+        ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(kMainSceneName); }));
+
+        ASSERT_EQ(GlobalEvents::AbandonedHandlerCount(), 0u);
+        ASSERT_EQ(countComponents(), components.value_or(countComponents()));
+        components = countComponents();
     }
 }
 

@@ -35,7 +35,8 @@ TEST_F(LocalisationTest, AMissingIdIsShownAndReported) {
 }
 
 TEST_F(LocalisationTest, FillsInLineBreaksPlaceholdersAndIcons) {
-    EXPECT_THAT(Global_Localisation::GetText("CHOOSE_ACCOUNT_TOP_TEXT"), testing::AllOf(HasSubstr("\n"), Not(HasSubstr("\\"))));
+    EXPECT_THAT(Global_Localisation::GetText("CHOOSE_ACCOUNT_TOP_TEXT"),
+                testing::AllOf(HasSubstr("\n"), Not(HasSubstr("\\"))));
     EXPECT_THAT(Global_Localisation::GetText("ACHIEVEMENT_BOOST_01_XTIMES_DESC", 25), HasSubstr(" 25 "));
     // No shipped text has an icon tag, but a missing id stands for its own text.
     EXPECT_EQ(Global_Localisation::GetText("{iconGems}{0}{iconWata}", "{iconGems}"), "<sprite=2>{iconGems}<sprite=10>");
