@@ -80,9 +80,9 @@ void UserAccountManager::StartRecoveryInUpdate() {
 bool UserAccountManager::IsRecoverDone(RecoverStep& step) {
     if (step.status == RecoverStep::Status::NotStarted) {
         step.status = RecoverStep::Status::Requested;
-        DownloadStep(step);
         GlobalEvents::SendRecoveryProcessEvent(static_cast<int>(m_RecoverIndex) + 1,
                                                static_cast<int>(m_RecoverSteps.size()));
+        DownloadStep(step);
     }
     return step.status == RecoverStep::Status::Done;
 }

@@ -1,5 +1,6 @@
 #include "player_data/cloud/Authentication.h"
 
+#include "engine/core/Log.h"
 #include "foundation/Logging.h"
 #include "platform/Platform.h"
 #include "platform/cloud/Cloud.h"
@@ -90,7 +91,7 @@ void Authentication::CheckAuthentication(eHost env, AuthenticateSuccessful succe
             return;
         }
         m_User = answer.account;
-        Logging::Log("[Authentication] Signed in anonymously.");
+        Log::Info("[Authentication] Signed in anonymously.");
         successAction(answer.account.id, env);
     };
     m_Auth->SignInAnonymously({this, finish});
@@ -108,7 +109,7 @@ void Authentication::SignupEmail(const std::string& email, const std::string& pa
         m_User = answer.account;
         PlayerPreferenceInterface::Instance()->SetAuthentication(answer.account.id);
         successAction(answer.account.id, m_Host);
-        Logging::Log("[SignupEmail] The account has been created.");
+        Log::Info("[SignupEmail] The account has been created.");
     };
     m_Auth->SignUpWithEmail(email, password, {this, finish});
 }

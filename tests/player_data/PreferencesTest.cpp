@@ -1,0 +1,177 @@
+#include "engine/core/Clock.h"
+#include "platform/Platform.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
+#include "player_data/PlayerDataTest.h"
+#include "player_data/preferences/PlayerPreference.h"
+
+namespace plink {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class PreferencesTest : public PlayerDataTest {
+protected:
+    PreferencesTest() { Start(); }
+    static PreferenceStore& Device() { return Platform::Preferences(); }
+};
+
+TEST_F(PreferencesTest, AWriteIsReadBackAtOnceAndReachesTheDeviceWithItsFrame) {
+    Preferences().SetCurrentAdsAvailable(2);
+    Preferences().SetCurrentAdsAvailable(1);
+    Preferences().SetAdsCooldownTimeLeft(2.5f);
+    EXPECT_EQ(Preferences().GetCurrentAdsAvailable(), 1);
+    EXPECT_FALSE(Device().HasKey("AdsAvailable"));
+
+    RunFrames();
+    EXPECT_EQ(Device().GetInt("AdsAvailable"), 1);
+    EXPECT_EQ(Device().GetFloat("ShopAdCooldownTime"), 2.5f);
+}
+
+TEST_F(PreferencesTest, ADeletionBeatsAWriteOfTheSameFrameAndLeavesTheCacheAlone) {
+    Preferences().ResetVerifiedAccount();
+    Preferences().SetVerifiedAccount("AB1");
+    Preferences().SetLanguagePref(LanguageEnum::ZH);
+    Preferences().SetViewedPatchNotes("1.0");
+    RunFrames();
+    EXPECT_EQ(Preferences().GetVerifiedAccount(), "AB1");
+    EXPECT_EQ(Preferences().GetViewedPatchNotes(), "1.0");
+
+    Start();
+    EXPECT_EQ(Preferences().GetVerifiedAccount(), "");
+    EXPECT_EQ(Preferences().GetViewedPatchNotes(), "");
+    EXPECT_EQ(Preferences().GetLanguagePref(), LanguageEnum::ZH);
+}
+
+TEST_F(PreferencesTest, TheKeysOfItemsAreBuiltFromTheirNames) {
+    PlayerPreferenceInterface& preferences = Preferences();
+    int value = 100;
+    preferences.SetFacilityLevel("PLK_FAC_BANK", ++value);
+    preferences.SetFacilitySkin("PLK_FAC_BANK", ++value);
+    preferences.SetFacilityPrestigeLevel(21, ++value);
+    preferences.SetBoostLevel(BoostType::BOOST_AUTOTAP, ++value);
+    preferences.SetBoostActiveEndTimestamp(BoostType::BOOST_INSTANTKOINS, ++value);
+    preferences.SetBoostCooldownEndTimestamp(BoostType::BOOST_ACTIVEKOINSRATE, ++value);
+    preferences.SetSeasonalCurrency(CurrentSeason::CHRISTMAS, ++value);
+    preferences.SetCurrentStoryActiveQuestIndex(9, ++value);
+    preferences.SetQuestProgress("QUEST_09", ++value);
+    preferences.SetAchievementProgress("COLLECT_KOINBUILDING", ++value);
+    preferences.SetAchievementCategoryLevel("FACILITY_25", ++value);
+    preferences.SetAchievementAllStagesCleared("PIRATE_SHOTDOWN", ++value);
+    preferences.SetDailyAchievementCleared("DAILYQUEST_006", ++value);
+    preferences.SetIslandHeadSkinUnlocked(9, ++value);
+    preferences.SetCloudLastSavedTimestamp(SaveFileType::ISLAND_HEAD_CUSTOMIZATION, ++value);
+    preferences.FlushQueuedWrites();
+
+    value = 100;
+    for (const char* key : {"PLK_FAC_BANK", "PLK_FAC_BANKSkin", "facility_21_prestige_level", "BOOST_AUTOTAP_Level",
+                            "BOOST_INSTANTKOINS_ActiveEndTimeStamp", "BOOST_ACTIVEKOINSRATE_CooldownEndTimeStamp",
+                            "seasonal_currency_CHRISTMAS", "STORYQUESTSLOT_9", "QUEST_09_COMPLETED_TIMES",
+                            "COLLECT_KOINBUILDING_ACHIEVEMENTPROGRESS", "FACILITY_25_CATEGORYLEVEL",
+                            "PIRATE_SHOTDOWN_ALLSTAGESCLEARED", "DAILYQUEST_006_DAILYACHIEVEMENTCLEARED",
+                            "island_head_skin_unlocked_9", "local_Cloud_ISLAND_HEAD_CUSTOMIZATION"})
+        EXPECT_EQ(Device().GetInt(key), ++value) << key;
+}
+
+TEST_F(PreferencesTest, UnknownItemsAreReportedAndNeverStored) {
+    Preferences().SetQuestProgress("QUEST_10", 3);
+    EXPECT_EQ(Preferences().GetQuestProgress("QUEST_10"), -1);
+    EXPECT_EQ(Preferences().GetFacilityLevel("PLK_FAC_MOON"), -1);
+    EXPECT_EQ(Preferences().GetAchievementProgressRudarValue("NOTHING"), "0");
+    Preferences().SetDailyAchievementProgress("DAILYQUEST_007", 1);
+    Preferences().SetVerifiedAccount("-1");
+    Preferences().SetIslandSkinUnlocked(10, 1);
+    Preferences().SetIslandSkinUnlocked(-1, 1);
+    RunFrames();
+
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("[SetQuestProgress] WTF"), HasSubstr("[GetQuestProgress] WTF"),
+                            HasSubstr("[GetFacilityLevel] WTF"), HasSubstr("UNSUPPORTED ACHIEVEMENT TYPE"),
+                            HasSubstr("UNSUPPORTED DAILY QUEST TYPE"), HasSubstr("SHOULD NOT BE SET TO VERIFIED")));
+    for (const char* key : {"QUEST_10_COMPLETED_TIMES", "verifiedAccount", "island_skin_unlocked_10"})
+        EXPECT_FALSE(Device().HasKey(key)) << key;
+}
+
+TEST_F(PreferencesTest, DeletingEverythingKeepsOnlyTheLanguage) {
+    Preferences().SetLanguagePref(LanguageEnum::JA);
+    Preferences().SetPlayerUserID("AB1");
+    Preferences().SetSocialLogin(SocialNetworkEnum::FACEBOOK, "77");
+    Preferences().SetFBAccessToken("token", 5);
+    Preferences().SetAuthentication("account");
+    PlayerPreference::SetTutorialHQSeen(1);
+    RunFrames();
+    Preferences().SetAchievementProgress("REACH_HQLEVEL", 30);
+    Preferences().DeleteAllData();
+
+    const auto expectDefaults = [&] {
+        EXPECT_EQ(Preferences().GetLanguagePref(), LanguageEnum::JA);
+        EXPECT_FALSE(Preferences().IsUserIDLocallyStored());
+        EXPECT_EQ(Preferences().GetSocialLoginType(), SocialNetworkEnum::NONE);
+        EXPECT_EQ(Preferences().GetFBAccessToken(), "");
+        EXPECT_EQ(Preferences().GetAchievementProgress("REACH_HQLEVEL"), 1);
+        EXPECT_EQ(Preferences().GetAchievementProgress("PLK_MANUAL"), 0);
+        EXPECT_EQ(PlayerPreference::GetTutorialHQSeen(), 0);
+        EXPECT_THAT(m_Sandbox.keyring, IsEmpty());
+    };
+    expectDefaults();
+    Start();
+    expectDefaults();
+}
+
+TEST_F(PreferencesTest, CredentialsSurviveARestartWithoutTouchingTheDataFolder) {
+    Preferences().SetFBAccessToken("very-secret-token", 5);
+    Start();
+    EXPECT_EQ(Preferences().GetFBAccessToken(), "very-secret-token");
+
+    Quit();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(m_Deployment.dataFolder))
+        EXPECT_THAT(ReadWholeFile(file).value_or(""), Not(HasSubstr("very-secret"))) << file;
+}
+
+TEST_F(PreferencesTest, StoredNumbersOutsideTheirRangeCountAsNeverSet) {
+    Device().SetInt("LANGUAGE", 9);
+    Device().SetInt("SocialLinkType", -1);
+    Device().SetInt("island_skin_active_index", 5);
+    Device().SetInt("island_head_skin_active_index", -7);
+    Device().SetFloat("prestige_cooldown_timeleft", std::numeric_limits<float>::infinity());
+    Start();
+
+    EXPECT_EQ(Preferences().GetLanguagePref(), LanguageEnum::EN);
+    EXPECT_EQ(Preferences().GetPrestigeCooldownLeft(), 0.0f);
+    EXPECT_EQ(Player().m_SocialType, SocialNetworkEnum::NONE);
+    EXPECT_EQ(Account().GetSelectedIslandSkin(), -1);
+    EXPECT_EQ(Account().GetSelectedIslandHeadSkin(), -1);
+}
+
+TEST_F(PreferencesTest, ClaimedMailsFormOneList) {
+    EXPECT_THAT(PlayerPreference::GetClaimedMail(), ElementsAre(""));
+    PlayerPreference::SetClaimedMail("m1");
+    PlayerPreference::SetClaimedMail("m2");
+    EXPECT_EQ(Device().GetString("local_ClaimedMail"), "m1:m2");
+    EXPECT_THAT(PlayerPreference::GetClaimedMail(), ElementsAre("m1", "m2"));
+}
+
+TEST_F(PreferencesTest, LoginDaysGoByTheDayOfTheMonthAndMonthlyLoginsByStarts) {
+    constexpr double kDay = 86400.0;
+    PlayerPreference::SetTapsToday(12);
+    Start();
+    EXPECT_EQ(PlayerPreference::GetTotalLoginCount(), 1);
+    EXPECT_EQ(PlayerPreference::GetTapsToday(), 12);
+    EXPECT_EQ(Device().GetInt("analytics_logincount_3_2026"), 2);
+
+    Clock::Advance(31 * kDay);
+    Start();
+    EXPECT_EQ(PlayerPreference::GetTotalLoginCount(), 1);
+    EXPECT_EQ(Device().GetInt("analytics_logincount_4_2026"), 1);
+
+    Clock::Advance(kDay);
+    Start();
+    EXPECT_EQ(PlayerPreference::GetTotalLoginCount(), 2);
+    EXPECT_EQ(PlayerPreference::GetTapsToday(), 0);
+}
+
+} // namespace
+} // namespace plink
