@@ -110,6 +110,7 @@ bool PlayerDataTest::PassUntil(const std::function<bool()>& condition, double ma
         if (passed >= maxSeconds)
             return false;
         Engine::Get().Step(Time::kMaxFrameSeconds);
+        Platform::WaitForRequests();
     }
     return true;
 }
