@@ -8,13 +8,16 @@
 #include "presentation/camera/CameraScene.h"
 #include "presentation/sound/SoundScene.h"
 #include "services/analytics/AnalyticsScene.h"
+#include "world/troops/TroopScene.h"
 
 // Components are created, enabled, started and stepped in the order in which they are added here.
 namespace plink {
 
 namespace {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    RegisterTroopTemplates();
+}
 
 void BuildLoadingScreen(SceneObject& root) {
     AddPreferences(root);
@@ -36,6 +39,7 @@ void BuildRules(SceneObject& root) {
 // The camera, the island and what stands and moves on it.
 void BuildWorld(SceneObject& root) {
     AddCamera(root);
+    AddTroops(root);
 }
 
 // The HUD and its menus, and last the tutorial, which steers them.

@@ -25,7 +25,7 @@
 namespace plink {
 namespace {
 
-constexpr int kTroopCap = 50;
+constexpr int kTroopCap = 40;
 
 // Each skin with its base price in Sparks, in the order of its enumeration.
 constexpr std::pair<IslandSkinEnum, int> kIslandSkins[] = {
