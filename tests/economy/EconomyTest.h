@@ -1,0 +1,59 @@
+#pragma once
+
+#include "economy/Neighbours.h"
+#include "economy/income/RudarGenerationManager.h"
+#include "foundation/GlobalEvents.h"
+#include "support/PlatformTest.h"
+
+namespace plink {
+
+class BoostDataContainer;
+class HQ_RuntimeData;
+struct FacilityData;
+
+using economy::Account;
+using economy::Preferences;
+using economy::Settings;
+
+void PrintTo(const PlinkNumber& number, std::ostream* out);
+
+// A new player in the game's rules alone: the real start-up, saves and economy with the shipped tables, but no island
+// and no HUD, whose tutorial, popups and raids would disturb the sums.
+class EconomyTest : public PlatformTest {
+protected:
+    EconomyTest() { StartRules(); }
+
+    // Quits, lets that much time pass and starts again.
+    void Restart(double secondsAway = 0.0);
+    // Goes to the background for that long and returns, through the reload if there is one. No frame runs otherwise.
+    void Away(double seconds);
+
+    static RudarGenerationManager& Income() { return *RudarGenerationManager::Instance(); }
+    static HQ_RuntimeData& HQ();
+    static BoostDataContainer& Boost(BoostType type);
+    static const FacilityData& Facility(int index);
+
+    // All three are free and go by way of the real purchase.
+    static void ReachHQLevel(int level);
+    static void ReachFacilityLevel(int index, int level);
+    static void OwnBuildings(const std::string& techName, int count);
+    // What the balance gains meanwhile.
+    static PlinkNumber Earned(const std::function<void()>& action);
+
+    // Counts the raises of an event from now on.
+    template <class... Args>
+    const int& Count(const GlobalEvent<Args...>& event) {
+        int& count = m_Counts.emplace_back();
+        event.Add(&m_Listener, [&count](Args...) { ++count; });
+        return count;
+    }
+
+    Object m_Listener;
+
+private:
+    void StartRules();
+
+    std::deque<int> m_Counts;
+};
+
+} // namespace plink
