@@ -4,7 +4,6 @@
 #include "foundation/templates/TemplateDataManager.h"
 #include "hud/PlayerUIManager.h"
 #include "presentation/effects/SpawnEffect.h"
-#include "presentation/sound/SoundMusicManager.h"
 
 namespace plink::economy {
 
@@ -20,11 +19,6 @@ int BuyMultiplier() {
 void ShowMessage(const std::string& text, bool playSound) {
     if (PlayerUIManager::HasInstance())
         PlayerUIManager::Instance()->AddErrorMessage(text, playSound);
-}
-
-void PlayCue(void (SoundMusicManager::*cue)()) {
-    if (SoundMusicManager::HasInstance())
-        (SoundMusicManager::Instance()->*cue)();
 }
 
 void SpawnEffect(ObjectTemplate TemplateDataManager::*effect, Vec3 position) {

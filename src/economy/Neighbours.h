@@ -7,7 +7,6 @@
 
 namespace plink {
 
-class SoundMusicManager;
 class TemplateDataManager;
 
 // The economy's short ways to the rest of the game, for its .cpp files. It cannot work without the first three; it
@@ -32,7 +31,6 @@ void SaveNow(SaveFileType kind);
 
 int BuyMultiplier();
 void ShowMessage(const std::string& text, bool playSound);
-void PlayCue(void (SoundMusicManager::*cue)());
 void SpawnEffect(ObjectTemplate TemplateDataManager::*effect, Vec3 position);
 
 } // namespace economy

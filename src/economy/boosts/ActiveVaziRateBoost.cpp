@@ -6,7 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/effects/SpecialAbility3.h"
-#include "presentation/sound/SoundMusicManager.h"
+#include "presentation/sound/SoundInterface.h"
 
 namespace plink {
 
@@ -50,7 +50,7 @@ void ActiveVaziRateBoost::UpdateRun(BoostDataContainer& bDC) {
         // A run that is cut short hides the effect at once, and the trigger would wait for the next run.
         if (auto* animator = ability->GetInChildren<Animator>(); animator && bDC.m_StateDurationRemaining >= 0.0f)
             animator->SetTrigger("Outro");
-        PlayCue(&SoundMusicManager::FadeOutAbility3);
+        SoundInterface::Forward(&SoundMusicManager::FadeOutAbility3);
     }
 }
 

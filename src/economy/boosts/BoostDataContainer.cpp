@@ -9,7 +9,7 @@
 #include "foundation/time/TimeUtility.h"
 #include "foundation/utilities/EnumNames.h"
 #include "hud/widgets/UI_TextmeshWithUnderlay.h"
-#include "presentation/sound/SoundMusicManager.h"
+#include "presentation/sound/SoundInterface.h"
 
 namespace plink {
 
@@ -106,7 +106,7 @@ void BoostDataContainer::RestoreCooldown() {
 void BoostDataContainer::ActivateBoost() {
     switch (m_State) {
     case BoostState::READY: {
-        PlayCue(&SoundMusicManager::PlayUIActivateSpecialAbility);
+        SoundInterface::Forward(&SoundMusicManager::PlayUIActivateSpecialAbility);
         m_BoostController->StartBoost(*this, false);
         const std::string nameId = "MENU_" + NameOf(m_BoostController->GetBoostType()) + "_NAME";
         ShowMessage(Global_Localisation::GetText("POPUP_ERRORMSG_BOOSTACTIVATED", Global_Localisation::GetText(nameId)),

@@ -10,7 +10,7 @@
 #include "foundation/text/Global_Localisation.h"
 #include "foundation/utilities/Extension.h"
 #include "menus/facilities/UI_Facilities_ItemBar.h"
-#include "presentation/sound/SoundMusicManager.h"
+#include "presentation/sound/SoundInterface.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 
 namespace plink {
@@ -150,7 +150,7 @@ void FacilitiesManager::UpgradeFacility(Handle<UI_Facilities_ItemBar> itemBar, c
     account.SetFacilityLevel(newLevel, facilityIndex);
     account.SetRudar(account.GetRudar() - price);
 
-    PlayCue(currentLevel > 0 ? &SoundMusicManager::PlayUIFacilityLevelUp : &SoundMusicManager::PlayUISpawnFacility);
+    SoundInterface::Forward(currentLevel > 0 ? &SoundMusicManager::PlayUIFacilityLevelUp : &SoundMusicManager::PlayUISpawnFacility);
     if (const SceneObject* facility = FindFacility(facilityIndex))
         Celebrate(*facility, &TemplateDataManager::m_FXFacilityLevelUp, "LevelUp");
     if (itemBar)

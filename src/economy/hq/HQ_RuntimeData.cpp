@@ -13,7 +13,7 @@
 #include "foundation/templates/TemplateDataManager.h"
 #include "foundation/text/Global_Localisation.h"
 #include "presentation/camera/PlinkCameraManager.h"
-#include "presentation/sound/SoundMusicManager.h"
+#include "presentation/sound/SoundInterface.h"
 #include "presentation/tutorial/TutorialManager.h"
 
 namespace plink {
@@ -151,7 +151,7 @@ void HQ_RuntimeData::UpgradeHQ(bool useBuyMultiplier) {
 
 void HQ_RuntimeData::PresentLevelUp() {
     SpawnEffect(&TemplateDataManager::m_FXHQLevelUp, Owner().Position());
-    PlayCue(&SoundMusicManager::PlayUIHqLevelUp);
+    SoundInterface::Forward(&SoundMusicManager::PlayUIHqLevelUp);
     if (m_HqLevelupAnimator)
         m_HqLevelupAnimator->SetTrigger("LevelUp");
 }

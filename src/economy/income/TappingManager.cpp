@@ -13,7 +13,7 @@
 #include "player_data/preferences/PlayerPreference.h"
 #include "presentation/camera/PlinkCameraManager.h"
 #include "presentation/effects/VaziFXPoolManager.h"
-#include "presentation/sound/SoundMusicManager.h"
+#include "presentation/sound/SoundInterface.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 
@@ -97,7 +97,7 @@ void TappingManager::PayTaps() {
     RudarGenerationManager& income = *RudarGenerationManager::Instance();
     income.IncrementRudar(income.GetFinalActiveRate() * static_cast<float>(taps), true);
 
-    PlayCue(&SoundMusicManager::PlayUICoinCollect);
+    SoundInterface::Forward(&SoundMusicManager::PlayUICoinCollect);
     if (VaziFXPoolManager::HasInstance()) {
         for (const Vec2 position : m_TapPositions)
             VaziFXPoolManager::Instance()->SpawnFromPool(position);
