@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "economy/EconomyScene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationScene.h"
@@ -34,6 +35,7 @@ void BuildBasics(SceneObject& root) {
 // The player's data, the economy and the online services.
 void BuildRules(SceneObject& root) {
     AddPlayerData(root);
+    AddEconomy(root);
 }
 
 // The camera, the island and what stands and moves on it.

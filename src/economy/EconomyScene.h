@@ -8,7 +8,7 @@ class BoostDataContainer;
 class Global_GameSettings;
 class SceneObject;
 
-// Fills in the settings' HQ price segments, facilities and prestige intervals.
+// Fills in the settings' HQ price segments, facilities and prestige intervals. AddEconomy does this too.
 void LoadEconomyTables(Global_GameSettings& settings);
 
 // Adds the economy's managers, its three boosts, the object "HQ" at the origin and the facilities at their places. The

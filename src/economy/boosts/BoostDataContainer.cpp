@@ -2,12 +2,12 @@
 
 #include "economy/Neighbours.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/text/Global_Localisation.h"
 #include "foundation/time/TimeUtility.h"
 #include "foundation/utilities/EnumNames.h"
+#include "hud/widgets/UI_Button.h"
 #include "hud/widgets/UI_TextmeshWithUnderlay.h"
 #include "presentation/sound/SoundInterface.h"
 

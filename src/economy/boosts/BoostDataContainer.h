@@ -8,7 +8,7 @@
 
 namespace plink {
 
-class Button;
+class UI_Button;
 class UI_TextmeshWithUnderlay;
 class UserData;
 
@@ -25,7 +25,7 @@ public:
     void SetState(BoostState state, float secondsRemaining = 0.0f);
 
     std::unique_ptr<BoostController> m_BoostController;
-    Handle<Button> m_ActivateButton;
+    Handle<UI_Button> m_ActivateButton;
     Handle<UI_TextmeshWithUnderlay> m_ActiveTimeLeftText;
     Handle<UI_TextmeshWithUnderlay> m_CooldownTimeLeftText;
     Handle<SceneObject> m_BoostActivatedIconFX; // on the button, during a run

@@ -113,7 +113,7 @@ void HQ_RuntimeData::HandleHQLevelChanged() {
 
 void HQ_RuntimeData::ApplyLevel(int level) {
     m_HQVaziGenScript->m_ActiveRudarRate = GetActiveVaziRate(level);
-    PopulateUpgradeCostArray(kCostsComputedOnLoad);
+    CalculateCurrentLevelUpgradeCost();
 }
 
 // --- Buying
@@ -200,6 +200,11 @@ PlinkNumber HQ_RuntimeData::GetUpgradeCost(int currentLevel, int levelsToUpgrade
     for (int i = 0; i < levelsToUpgrade; ++i)
         total += m_UpgradeCosts[i];
     return total;
+}
+
+void HQ_RuntimeData::CalculateCurrentLevelUpgradeCost() {
+    m_UpgradeCosts.clear();
+    PopulateUpgradeCostArray(kCostsComputedOnLoad);
 }
 
 void HQ_RuntimeData::PopulateUpgradeCostArray(int timesThisFrame) {

@@ -57,6 +57,7 @@ private:
     void AnnounceLevel();
     int UpdateBonusCount();
 
+    void CalculateCurrentLevelUpgradeCost();
     PlinkNumber CalculateUpgradeCost(int level) const;
     void MoveCacheTo(int level);
     void AppendUpgradeCost();

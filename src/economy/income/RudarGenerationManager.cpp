@@ -72,8 +72,8 @@ void RudarGenerationManager::OnEnable() {
     GlobalEvents::OnHQLevelChanged.Add(this, &Self::CacheActiveVaziRate);
     GlobalEvents::OnBuyTroop.Add(this, &Self::CacheActiveVaziRate);
     GlobalEvents::OnGetTroopAsReward.Add(this, &Self::CacheActiveVaziRate);
-    GlobalEvents::OnBoostActivated.Add(this, [this](BoostController&) { CacheActiveVaziRate(); });
-    GlobalEvents::OnBoostEnded.Add(this, [this](BoostController&) { CacheActiveVaziRate(); });
+    GlobalEvents::OnBoostActivated.Add(this, &Self::HandleBoostStateChangeEvent);
+    GlobalEvents::OnBoostEnded.Add(this, &Self::HandleBoostStateChangeEvent);
     GlobalEvents::OnFacilityPassiveRateUpdate.Add(this, &Self::CachePassiveVaziRate);
     GlobalEvents::OnNewBuildingPurchased.Add(this, &Self::CachePassiveVaziRate);
     GlobalEvents::OnGetBuildingAsReward.Add(this, [this](const std::string&) { CachePassiveVaziRate(); });

@@ -91,6 +91,7 @@ private:
     void HandlePlayerDataLoaded(UserData& data);
     void HandleFacilitiesLoaded();
     void HandleBoostDataLoaded(BoostController& boost);
+    void HandleBoostStateChangeEvent(BoostController& /*boost*/) { CacheActiveVaziRate(); }
     void HandleAdsWatched(int adType);
     void HandleAdFailed();
     void StartEarningWhenReady();

@@ -59,7 +59,7 @@ void RealSeasonalShopDataManager::OnStart() {
     GlobalEvents::OnSeasonChanged.Add(this, &RealSeasonalShopDataManager::HandleSeasonChanged);
     GlobalEvents::OnPlayerDataLoaded.Add(this, [this](UserData&) { CalculateCurrentSeasonOwned(); });
     GlobalEvents::OnGetTroopAsReward.Add(this, &RealSeasonalShopDataManager::CalculateCurrentSeasonOwned);
-    GlobalEvents::OnGetBuildingAsReward.Add(this, [this](const std::string&) { CalculateCurrentSeasonOwned(); });
+    GlobalEvents::OnGetBuildingAsReward.Add(this, &RealSeasonalShopDataManager::RecalculateBuildingOwned);
 }
 
 void RealSeasonalShopDataManager::OnDestroy() {

@@ -72,6 +72,7 @@ private:
     void OnDestroy() override;
 
     void HandleSeasonChanged();
+    void RecalculateBuildingOwned(const std::string& /*technicalName*/) { CalculateCurrentSeasonOwned(); }
     void Stock(CurrentSeason season, RealSeasonalShopItemList list);
 
     CurrentSeason m_SavedSeasonData = CurrentSeason::DEFAULT; // whose catalogue is loaded

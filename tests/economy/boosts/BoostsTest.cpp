@@ -3,6 +3,10 @@
 #include "economy/boosts/AutoTapBoost.h"
 #include "economy/boosts/BoostDataContainer.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/kit/Kit.h"
+#include "hud/widgets/UI_Button.h"
+#include "hud/widgets/UI_TextmeshWithUnderlay.h"
 
 namespace plink {
 namespace {
@@ -46,6 +50,27 @@ TEST_F(BoostsTest, AutoTapUnlocksPaysForItsRunAndRecharges) {
     EXPECT_EQ(boost.m_State, BoostState::READY);
     Restart();
     EXPECT_EQ(Boost(BOOST_AUTOTAP).m_State, BoostState::READY);
+}
+
+TEST_F(BoostsTest, TheButtonAppearsWithTheBoostAndCountsItsRunDown) {
+    Handle<UI_Button> button;
+    Handle<Text> timer;
+    Instantiate("Hud", [&](SceneObject& root) {
+        root.Add<Canvas>();
+        button = kit::AddButton<UI_Button>({root, "Boost", At::Center(300, 120)}, kit::ButtonColor::Gold, "", kit::kGemIcon);
+        timer = kit::AddLabel({root, "Timer", At::Top(60)}, kit::kBody);
+        auto& boost = root.Add<BoostDataContainer>();
+        boost.m_BoostController = std::make_unique<AutoTapBoost>();
+        boost.m_BoostController->m_BoostUnlockData = "1 (5, 0)";
+        boost.m_ActivateButton = button;
+        boost.m_ActiveTimeLeftText = UI_TextmeshWithUnderlay::On(*timer);
+    });
+    EXPECT_FALSE(button->Owner().IsActive());
+    ReachHQLevel(150);
+    TapAt({540.0f, 960.0f});
+    RunSeconds(10);
+    EXPECT_EQ(timer->GetText(), "4:49");
+    EXPECT_EQ(button->Icon()->GetColor(), Settings().m_DarkenedButtonColor);
 }
 
 TEST_F(BoostsTest, ARunAndItsRechargeGoOnByTheWallClock) {

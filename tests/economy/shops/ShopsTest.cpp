@@ -8,7 +8,6 @@ namespace plink {
 namespace {
 
 using enum CurrentSeason;
-using enum UnlockRequirement;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using ShopsTest = EconomyTest;
@@ -32,7 +31,7 @@ TEST_F(ShopsTest, ASheetIsSortedByPriceAndKeepsTheOrderOfEquals) {
     EXPECT_EQ(list.m_TroopList[0].m_TechName + list.m_TroopList[1].m_TechName + list.m_TroopList[2].m_TechName, "CAB");
 
     const RealSeasonalShopItemData& item = list.m_TroopList[1];
-    EXPECT_EQ(item.m_Requirement, SPECIFICSEASONALTROOP);
+    EXPECT_EQ(item.m_Requirement, UnlockRequirement::SPECIFICSEASONALTROOP);
     EXPECT_EQ(item.m_RequiredTechnicalName, "C");
     EXPECT_EQ(item.m_TroopRace, TroopRace::VARN);
     EXPECT_EQ(item.m_CostType, CostType::SEASONAL);
@@ -59,8 +58,8 @@ TEST_F(ShopsTest, RequirementsCountTheRunningSeasonsItemsByThemeOrColour) {
         UnlockRequirement requirement;
         const char* name;
         int owned;
-    } cases[] = {{CHRISTMAS, SEASONALITEMS, "", 5}, {CHRISTMAS, FESTIVEITEMS, "", 3}, {CHRISTMAS, JOYFULITEMS, "", 1}, {CHRISTMAS, SEASONALBUILDINGTYPE, "IGLOO", 3},
-                 {CHRISTMAS, SPECIFICSEASONALTROOP, "PLK_TROOP_2018XMAS_TIKO_SLEIGH", 1}, {SUMMER, SEASONALITEMS, "", 1}, {SUMMER, SEASONTHEME, "", 1}};
+    } cases[] = {{CHRISTMAS, UnlockRequirement::SEASONALITEMS, "", 5}, {CHRISTMAS, UnlockRequirement::FESTIVEITEMS, "", 3}, {CHRISTMAS, UnlockRequirement::JOYFULITEMS, "", 1}, {CHRISTMAS, UnlockRequirement::SEASONALBUILDINGTYPE, "IGLOO", 3},
+                 {CHRISTMAS, UnlockRequirement::SPECIFICSEASONALTROOP, "PLK_TROOP_2018XMAS_TIKO_SLEIGH", 1}, {SUMMER, UnlockRequirement::SEASONALITEMS, "", 1}, {SUMMER, UnlockRequirement::SEASONTHEME, "", 1}};
     for (const auto& [season, requirement, name, owned] : cases) {
         SCOPED_TRACE(static_cast<int>(requirement));
         Settings().SetCurrentSeason(season);
