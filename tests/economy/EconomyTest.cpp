@@ -39,7 +39,8 @@ void BuildMainScene(SceneObject& root) {
 }
 
 bool IsEarning() {
-    return economy::IsPlayerReady() && RudarGenerationManager::Instance()->IsVaziRateUpdated() && !Scenes::IsLoaded(kLoadingSceneName);
+    return economy::IsPlayerReady() && RudarGenerationManager::Instance()->IsVaziRateUpdated() &&
+           !Scenes::IsLoaded(kLoadingSceneName);
 }
 
 } // namespace
@@ -58,7 +59,8 @@ void EconomyTest::StartRules() {
 void EconomyTest::Restart(double secondsAway) {
     RestartEngine();
     Clock::Advance(secondsAway);
-    ASSERT_EQ(Platform::Start({.dataFolder = Folder() / "data", .cloudFolder = Folder() / "cloud"}, &m_Sandbox), std::nullopt);
+    ASSERT_EQ(Platform::Start({.dataFolder = Folder() / "data", .cloudFolder = Folder() / "cloud"}, &m_Sandbox),
+              std::nullopt);
     StartRules();
 }
 

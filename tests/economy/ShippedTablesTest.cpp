@@ -77,7 +77,8 @@ TEST_F(ShippedTablesTest, AchievementsDailiesAndQuests) {
         EXPECT_TRUE(IsRising(category.m_AchievementTargetValue) && IsRising(category.m_TargetRudar)) << id;
         for (int stage = 0; stage < category.m_AchievementCount; ++stage) {
             ExpectText(category.m_AchievementDesc[stage]);
-            ExpectReward(category.m_RewardType[stage], category.m_RewardItemID[stage], category.m_AchievementReward[stage]);
+            ExpectReward(category.m_RewardType[stage], category.m_RewardItemID[stage],
+                         category.m_AchievementReward[stage]);
         }
     }
 
@@ -100,7 +101,8 @@ TEST_F(ShippedTablesTest, StoryLines) {
         for (; stage && !stage->m_IsEndOfStory; stage = stage->m_NextQuest) {
             ExpectText(stage->m_QuestNameLocalizationStringID);
             ExpectText(stage->m_QuestDescriptionLocalizationStringID);
-            EXPECT_FALSE(stage->IsQuestComplete()) << "a new player has done " << stage->m_QuestDescriptionLocalizationStringID;
+            EXPECT_FALSE(stage->IsQuestComplete())
+                << "a new player has done " << stage->m_QuestDescriptionLocalizationStringID;
             for (const std::string& key : {stage->m_StartStoryDialogue, stage->m_EndStoryDialogue})
                 EXPECT_TRUE(key.empty() || Resources::Exists("dialogue/" + key + ".tsv")) << key;
         }
@@ -116,7 +118,8 @@ TEST_F(ShippedTablesTest, CalendarsAndThePremiumCatalogue) {
         for (const ShopProductData& product : category.m_Products) {
             EXPECT_EQ(ShopProductsDataManager::GetShopProductData(product.m_ProductID), &product);
             ExpectReward(product.m_RewardType, product.m_TechnicalName, product.m_Amount);
-            for (const std::string& id : {product.m_Title, product.m_Description, product.m_ShortDescription, product.m_SaleText})
+            for (const std::string& id :
+                 {product.m_Title, product.m_Description, product.m_ShortDescription, product.m_SaleText})
                 EXPECT_TRUE(id.empty() || Global_Localisation::HasText(id)) << id;
         }
     }
@@ -130,8 +133,9 @@ TEST_F(ShippedTablesTest, EverySeason) {
         Settings().SetCurrentSeason(season);
         ExpectCalendar(shop.GetSeasonalCalendarId(season));
         EXPECT_THAT(shop.GetLocalisedSeasonalShopTitle(), testing::Not(testing::HasSubstr("SEASONAL_")));
-        EXPECT_THAT(ShopProductsDataManager::GetShopCategoryList().back().m_Products,
-                    testing::Contains(testing::Field(&ShopProductData::m_TechnicalName, shop.GetPremiumTroopTechName(season))));
+        EXPECT_THAT(
+            ShopProductsDataManager::GetShopCategoryList().back().m_Products,
+            testing::Contains(testing::Field(&ShopProductData::m_TechnicalName, shop.GetPremiumTroopTechName(season))));
         EXPECT_EQ(shop.m_PackageShopData.size(), 5u);
         for (const RealSeasonalShopItemData& package : shop.m_PackageShopData)
             ExpectText(package.m_TechName + "_NAME");
@@ -140,13 +144,18 @@ TEST_F(ShippedTablesTest, EverySeason) {
         unsold.insert(unsold.end(), shop.m_BuildingShopData.begin(), shop.m_BuildingShopData.end());
         for (const RealSeasonalShopItemData& item : unsold) {
             ExpectText(item.m_TechName + "_NAME");
-            EXPECT_EQ(item.m_Theme, shop.GetItemSeasonThemeByTechnicalName(item.m_TechName, shop.GetSearchSeasonKey(season), shop.GetSeasonTheme(season)));
-            EXPECT_EQ(shop.GetLocalisedUnlockRequirementText(item.m_Requirement, item.m_RequirementAmount, item.m_RequiredTechnicalName, item.m_UnlockTheme).empty(), item.m_Requirement == UnlockRequirement::NONE);
+            EXPECT_EQ(item.m_Theme, shop.GetItemSeasonThemeByTechnicalName(
+                                        item.m_TechName, shop.GetSearchSeasonKey(season), shop.GetSeasonTheme(season)));
+            EXPECT_EQ(shop.GetLocalisedUnlockRequirementText(item.m_Requirement, item.m_RequirementAmount,
+                                                             item.m_RequiredTechnicalName, item.m_UnlockTheme)
+                          .empty(),
+                      item.m_Requirement == UnlockRequirement::NONE);
         }
 
         // Buying one of each, as they unlock, reaches them all.
         const auto buy = [&](const RealSeasonalShopItemData& item) {
-            if (!shop.IsPassUnlockRequirement(item.m_Requirement, item.m_RequirementAmount, item.m_RequiredTechnicalName, item.m_UnlockTheme))
+            if (!shop.IsPassUnlockRequirement(item.m_Requirement, item.m_RequirementAmount,
+                                              item.m_RequiredTechnicalName, item.m_UnlockTheme))
                 return false;
             if (item.m_ItemType == SeasonalShopItemType::TROOP)
                 Account().AddOwnedTroop(item.m_TechName);

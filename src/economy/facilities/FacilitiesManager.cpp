@@ -150,7 +150,8 @@ void FacilitiesManager::UpgradeFacility(Handle<UI_Facilities_ItemBar> itemBar, c
     account.SetFacilityLevel(newLevel, facilityIndex);
     account.SetRudar(account.GetRudar() - price);
 
-    SoundInterface::Forward(currentLevel > 0 ? &SoundMusicManager::PlayUIFacilityLevelUp : &SoundMusicManager::PlayUISpawnFacility);
+    SoundInterface::Forward(currentLevel > 0 ? &SoundMusicManager::PlayUIFacilityLevelUp
+                                             : &SoundMusicManager::PlayUISpawnFacility);
     if (const SceneObject* facility = FindFacility(facilityIndex))
         Celebrate(*facility, &TemplateDataManager::m_FXFacilityLevelUp, "LevelUp");
     if (itemBar)

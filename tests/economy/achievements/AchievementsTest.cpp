@@ -15,7 +15,9 @@ protected:
 
     static AchievementsDataManager& Manager() { return *AchievementsDataManager::Instance(); }
     static AchievementsData& Category(std::string_view id) { return *Manager().GetAchievements().Find(id); }
-    static int DailyProgress(std::string_view id) { return Manager().GetDailyAchievements().Find(id)->m_AchievementProgress; }
+    static int DailyProgress(std::string_view id) {
+        return Manager().GetDailyAchievements().Find(id)->m_AchievementProgress;
+    }
 };
 
 TEST_F(AchievementsTest, BadRowsAreSkippedOrMadeGoodAndTheListsStayParallel) {
@@ -31,7 +33,8 @@ TEST_F(AchievementsTest, BadRowsAreSkippedOrMadeGoodAndTheListsStayParallel) {
     EXPECT_THAT(table["A"].m_AchievementReward, ElementsAre(1, 2, 1));
     EXPECT_THAT(table["A"].m_RewardType, ElementsAre(GEMS, GEMS, BUILDINGS));
     EXPECT_THAT(table["A"].m_RewardItemID, ElementsAre("", "", "PLK_BUILD_X"));
-    EXPECT_THAT(table["REACH_KOINAMOUNT"].m_TargetRudar, ElementsAre(PlinkNumber(500), PlinkNumber("1.500.000.000.000", 0)));
+    EXPECT_THAT(table["REACH_KOINAMOUNT"].m_TargetRudar,
+                ElementsAre(PlinkNumber(500), PlinkNumber("1.500.000.000.000", 0)));
 }
 
 TEST_F(AchievementsTest, LevelsAreSetCountsAreAddedAndBothAreSaved) {

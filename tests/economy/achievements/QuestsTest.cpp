@@ -12,7 +12,8 @@ namespace {
 using enum QuestChainStatus;
 using QuestsTest = EconomyTest;
 
-QuestProgress Progress(QuestCompleteCondition condition, const std::string& base, const std::string& growth, int completions) {
+QuestProgress Progress(QuestCompleteCondition condition, const std::string& base, const std::string& growth,
+                       int completions) {
     QuestData quest;
     quest.m_QuestCompleteCondition = {condition, base, growth};
     return QuestUtility::GetQuestProgressData(quest, {"", completions});
@@ -34,12 +35,14 @@ TEST_F(QuestsTest, ARateIsComparedWithItsTargetByTrueMagnitude) {
         const char* rate;
         int completions; // of a target of 5,000 that grows tenfold
         float ratio;
-    } cases[] = {{"2500", 0, 0.5f}, {"999999", 3, 0.0f}, {"1E+6", 2, 1.0f}, {"2.5E+33", 30, 0.5f}, {"9E+33", 33, 0.0f}, {"1E+36", 30, 1.0f}};
+    } cases[] = {{"2500", 0, 0.5f},     {"999999", 3, 0.0f}, {"1E+6", 2, 1.0f},
+                 {"2.5E+33", 30, 0.5f}, {"9E+33", 33, 0.0f}, {"1E+36", 30, 1.0f}};
     auto& generator = *Scenes::ActiveRoot().GetInChildren<ActiveRudarGenerator>();
     for (const auto& [rate, completions, ratio] : cases) {
         generator.m_ActiveRudarRate.InitWithFloatExponentString(rate);
         Income().CacheActiveVaziRate();
-        EXPECT_FLOAT_EQ(Progress(QuestCompleteCondition::AKG_RATE, "5.000", "10", completions).progressRatio, ratio) << rate;
+        EXPECT_FLOAT_EQ(Progress(QuestCompleteCondition::AKG_RATE, "5.000", "10", completions).progressRatio, ratio)
+            << rate;
     }
 }
 

@@ -57,7 +57,8 @@ TEST_F(BoostsTest, TheButtonAppearsWithTheBoostAndCountsItsRunDown) {
     Handle<Text> timer;
     Instantiate("Hud", [&](SceneObject& root) {
         root.Add<Canvas>();
-        button = kit::AddButton<UI_Button>({root, "Boost", At::Center(300, 120)}, kit::ButtonColor::Gold, "", kit::kGemIcon);
+        button =
+            kit::AddButton<UI_Button>({root, "Boost", At::Center(300, 120)}, kit::ButtonColor::Gold, "", kit::kGemIcon);
         timer = kit::AddLabel({root, "Timer", At::Top(60)}, kit::kBody);
         auto& boost = root.Add<BoostDataContainer>();
         boost.m_BoostController = std::make_unique<AutoTapBoost>();

@@ -64,7 +64,10 @@ TEST_F(RewardsTest, RudarCountAsEarned) {
 
 TEST_F(RewardsTest, WhatWouldCorruptTheSaveIsRefused) {
     Account().SetGems(5);
-    const std::pair<RewardTypeEnum, int> rewards[] = {{RUDAR, -1}, {GEMS, -1}, {GEMS, std::numeric_limits<int>::max()}, {SEASONALS, -1}, {TROOPS, 1}, {BUILDINGS, 1}, {RewardTypeEnum(9), 1}};
+    const std::pair<RewardTypeEnum, int> rewards[] = {
+        {RUDAR, -1},           {GEMS, -1},  {GEMS, std::numeric_limits<int>::max()},
+        {SEASONALS, -1},       {TROOPS, 1}, {BUILDINGS, 1},
+        {RewardTypeEnum(9), 1}};
     for (const auto& [type, amount] : rewards)
         EXPECT_FALSE(Account().GetReward(type, amount, "PLK_NO_SUCH_THING"));
     EXPECT_EQ(TakeErrors().size(), std::size(rewards));

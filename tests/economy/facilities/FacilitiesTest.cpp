@@ -11,7 +11,8 @@ using FacilitiesTest = EconomyTest;
 TEST_F(FacilitiesTest, PricesDoNotDependOnWhatWasAskedBefore) {
     const struct {
         int level, levels, price;
-    } cases[] = {{0, 1, 200}, {3, 1, 1600}, {3, 10, 1636800}, {3, 2, 4800}, {7, 10, 26188800}, {6, 1, 12800}, {6, 0, 0}, {3, 10, 1636800}};
+    } cases[] = {{0, 1, 200},       {3, 1, 1600},  {3, 10, 1636800}, {3, 2, 4800},
+                 {7, 10, 26188800}, {6, 1, 12800}, {6, 0, 0},        {3, 10, 1636800}};
     for (const bool slotPerMultiplier : {false, true}) {
         Account().m_UseNewFacilityCacheCode = slotPerMultiplier;
         FacilityData facility;

@@ -17,13 +17,14 @@ RealSeasonalShopDataManager& Shop() {
 }
 
 TEST_F(ShopsTest, ASheetIsSortedByPriceAndKeepsTheOrderOfEquals) {
-    const auto list = RealSeasonalShopItemList::ParseSheet(Strings::ReplaceAll(
-        "||SEASONAL|a heading\n"
-        "||SEASONAL|||||PACK|||50|||||20\n"
-        "||TROOPS|VARN||GROUND||A|||1|SPECIFIC SEASONAL TROOP|2|C|SEASONAL|50|JADE\r\n"
-        "||TROOPS|||||B|||1|-|||SEASONAL|50|PLAID\n"
-        "a note\n"
-        "||TROOPS|||||C|||1|-|||SEASONAL|20|-\n", "|", "\t"));
+    const auto list = RealSeasonalShopItemList::ParseSheet(
+        Strings::ReplaceAll("||SEASONAL|a heading\n"
+                            "||SEASONAL|||||PACK|||50|||||20\n"
+                            "||TROOPS|VARN||GROUND||A|||1|SPECIFIC SEASONAL TROOP|2|C|SEASONAL|50|JADE\r\n"
+                            "||TROOPS|||||B|||1|-|||SEASONAL|50|PLAID\n"
+                            "a note\n"
+                            "||TROOPS|||||C|||1|-|||SEASONAL|20|-\n",
+                            "|", "\t"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Unknown SeasonTheme! PLAID"));
     EXPECT_EQ(list.m_PackageList.size(), 1u);
     EXPECT_TRUE(list.m_BuildingList.empty());
@@ -42,7 +43,8 @@ TEST_F(ShopsTest, TheCatalogueFollowsTheSeasonBackAndForth) {
     EXPECT_TRUE(Shop().m_TroopShopData.empty());
     for (const CurrentSeason season : {CARNIVAL, SPRING, CARNIVAL}) {
         Settings().SetCurrentSeason(season);
-        EXPECT_THAT(Shop().m_TroopShopData.at(0).m_TechName, HasSubstr(season == SPRING ? "2019SPRING" : "2019CARNIVAL"));
+        EXPECT_THAT(Shop().m_TroopShopData.at(0).m_TechName,
+                    HasSubstr(season == SPRING ? "2019SPRING" : "2019CARNIVAL"));
     }
 }
 
@@ -58,8 +60,13 @@ TEST_F(ShopsTest, RequirementsCountTheRunningSeasonsItemsByThemeOrColour) {
         UnlockRequirement requirement;
         const char* name;
         int owned;
-    } cases[] = {{CHRISTMAS, UnlockRequirement::SEASONALITEMS, "", 5}, {CHRISTMAS, UnlockRequirement::FESTIVEITEMS, "", 3}, {CHRISTMAS, UnlockRequirement::JOYFULITEMS, "", 1}, {CHRISTMAS, UnlockRequirement::SEASONALBUILDINGTYPE, "IGLOO", 3},
-                 {CHRISTMAS, UnlockRequirement::SPECIFICSEASONALTROOP, "PLK_TROOP_2018XMAS_TIKO_SLEIGH", 1}, {SUMMER, UnlockRequirement::SEASONALITEMS, "", 1}, {SUMMER, UnlockRequirement::SEASONTHEME, "", 1}};
+    } cases[] = {{CHRISTMAS, UnlockRequirement::SEASONALITEMS, "", 5},
+                 {CHRISTMAS, UnlockRequirement::FESTIVEITEMS, "", 3},
+                 {CHRISTMAS, UnlockRequirement::JOYFULITEMS, "", 1},
+                 {CHRISTMAS, UnlockRequirement::SEASONALBUILDINGTYPE, "IGLOO", 3},
+                 {CHRISTMAS, UnlockRequirement::SPECIFICSEASONALTROOP, "PLK_TROOP_2018XMAS_TIKO_SLEIGH", 1},
+                 {SUMMER, UnlockRequirement::SEASONALITEMS, "", 1},
+                 {SUMMER, UnlockRequirement::SEASONTHEME, "", 1}};
     for (const auto& [season, requirement, name, owned] : cases) {
         SCOPED_TRACE(static_cast<int>(requirement));
         Settings().SetCurrentSeason(season);
@@ -79,7 +86,9 @@ TEST_F(ShopsTest, PastSeasonsCurrencyBecomesRudarOnceAndIsUploadedOnlyForAnAccou
         EXPECT_EQ(Earned([] { Income().CacheBothVaziRates(); }), 15 * 3 * 10);
         EXPECT_EQ(Earned([] { Income().CacheBothVaziRates(); }), 0);
         RunFrames(2);
-        return std::ranges::count_if(m_Sandbox.cloudRequests, [](const std::string& request) { return Strings::Contains(request, "seasonalcurrency_"); });
+        return std::ranges::count_if(m_Sandbox.cloudRequests, [](const std::string& request) {
+            return Strings::Contains(request, "seasonalcurrency_");
+        });
     };
     EXPECT_EQ(uploadsOfConverting(), 5);
     EXPECT_EQ(Preferences().GetSeasonalCurrency(SUMMER), 99);

@@ -14,7 +14,8 @@ StoryEventsManager& Story() {
 
 std::vector<int> WaitingLines() {
     std::vector<int> lines;
-    std::ranges::copy_if(StoryEventsManager::kLines, std::back_inserter(lines), [](int line) { return Story().CanTriggerQuest(line); });
+    std::ranges::copy_if(StoryEventsManager::kLines, std::back_inserter(lines),
+                         [](int line) { return Story().CanTriggerQuest(line); });
     return lines;
 }
 
