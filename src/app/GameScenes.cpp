@@ -7,6 +7,9 @@
 #include "foundation/startup/SceneNames.h"
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
+#include "presentation/hq/HQScene.h"
+#include "world/skins/SkinsScene.h"
+#include "world/tiles/TilesScene.h"
 #include "presentation/sound/SoundScene.h"
 #include "services/analytics/AnalyticsScene.h"
 #include "world/troops/TroopScene.h"
@@ -17,6 +20,8 @@ namespace plink {
 namespace {
 
 void RegisterTemplates() {
+    RegisterTileTemplates();
+    RegisterSkinTemplates();
     RegisterTroopTemplates();
 }
 
@@ -41,6 +46,9 @@ void BuildRules(SceneObject& root) {
 // The camera, the island and what stands and moves on it.
 void BuildWorld(SceneObject& root) {
     AddCamera(root);
+    AddTiles(root);
+    AddIslandScenery(root);
+    AddHQHead(root);
     AddTroops(root);
 }
 

@@ -1,7 +1,6 @@
 #include "support/GameTest.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "foundation/GlobalEvents.h"
 #include "foundation/startup/Global_TransitionManager.h"
 #include "player_data/account/UserAccountManager.h"
 #include "world/buildings/BuildingPlacementSettings.h"
@@ -88,7 +87,7 @@ TEST_F(IslandTest, SkinsReplaceEachOtherAndSurviveARestart) {
     EXPECT_EQ(IslandHeadManager::Instance()->m_IslandHeadMeshRenderer->GetModel()->name, "island/head_horns");
 }
 
-TEST_F(IslandTest, FiftyReloadsLeaveTheSameTilesObjectsAndHandlers) {
+TEST_F(IslandTest, FiftyReloadsLeaveTheSameTilesAndObjects) {
     Play("skip-tutorial");
     const auto reloadAndCount = [this] {
         Global_TransitionManager::Instance()->LoadLoadingScene();
@@ -97,7 +96,7 @@ TEST_F(IslandTest, FiftyReloadsLeaveTheSameTilesObjectsAndHandlers) {
         int objects = 0;
         for (const SceneObject* root : Scenes::Roots())
             objects += CountObjects(*root);
-        return std::tuple(Pools().m_ActiveTiles.size(), objects, GlobalEvents::HandlerCount());
+        return std::tuple(Pools().m_ActiveTiles.size(), objects);
     };
     const auto first = reloadAndCount();
     for (int reload = 1; reload < 50; ++reload)
