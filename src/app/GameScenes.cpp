@@ -8,10 +8,10 @@
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
 #include "presentation/hq/HQScene.h"
-#include "world/skins/SkinsScene.h"
-#include "world/tiles/TilesScene.h"
 #include "presentation/sound/SoundScene.h"
 #include "services/analytics/AnalyticsScene.h"
+#include "world/skins/SkinsScene.h"
+#include "world/tiles/TilesScene.h"
 #include "world/troops/TroopScene.h"
 
 // Components are created, enabled, started and stepped in the order in which they are added here.
