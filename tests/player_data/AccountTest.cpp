@@ -8,7 +8,9 @@ namespace plink {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 // Begins with one account, whole in the cloud, on the device "phone".
 class AccountTest : public PlayerDataTest {
@@ -146,6 +148,20 @@ TEST_F(AccountTest, ADeviceWhoseAccountHasMovedSaysSoAndSavesOnlyLocally) {
     Start();
     EXPECT_TRUE(Account().m_IsPermanentlyOffline);
     EXPECT_EQ(Account().GetGems(), 72);
+}
+
+TEST_F(AccountTest, ANewDeviceWhoseFirstUploadFailedDoesNotTakeItselfForTheOldOne) {
+    UseDevice("tablet");
+    Start();
+    SwitchToCloudAccount(m_UserId);
+    ASSERT_TRUE(PassUntil([&] { return IsPlayerLoaded() && m_Sandbox.cloudRequests.back().starts_with("db-set LIV/UDID"); }));
+    FailRequest(1);
+    RunFrames(3);
+    ASSERT_THAT(ReadObject("users/" + m_UserId + "/uad.txt").text, Not(HasSubstr(Account().GetCurrentUdid())));
+
+    Start();
+    EXPECT_TRUE(PassUntil(IsSynchronised));
+    EXPECT_FALSE(Account().m_IsPermanentlyOffline);
 }
 
 TEST_F(AccountTest, AMoveIsNoticedAfterAShortAbsenceToo) {
