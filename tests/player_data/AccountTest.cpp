@@ -154,7 +154,8 @@ TEST_F(AccountTest, ANewDeviceWhoseFirstUploadFailedDoesNotTakeItselfForTheOldOn
     UseDevice("tablet");
     Start();
     SwitchToCloudAccount(m_UserId);
-    ASSERT_TRUE(PassUntil([&] { return IsPlayerLoaded() && m_Sandbox.cloudRequests.back().starts_with("db-set LIV/UDID"); }));
+    ASSERT_TRUE(
+        PassUntil([&] { return IsPlayerLoaded() && m_Sandbox.cloudRequests.back().starts_with("db-set LIV/UDID"); }));
     FailRequest(1);
     RunFrames(3);
     ASSERT_THAT(ReadObject("users/" + m_UserId + "/uad.txt").text, Not(HasSubstr(Account().GetCurrentUdid())));
