@@ -109,7 +109,7 @@ void RegisterSkinTemplates() {
 void AddIslandScenery(SceneObject& root) {
     SceneObject& island = root.AddChild("Island");
     island.Add<IslandSkinManager>();
-    AddRepulsor(island, {0.0f, -4.6f, 0.0f}, 4.8f);
+    AddRepulsor(island, {0.0f, -5.2f, 0.0f}, 5.2f);
     AddLookout(root);
     AddPort(root);
 }
