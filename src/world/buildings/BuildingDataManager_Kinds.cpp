@@ -3,6 +3,14 @@
 
 namespace plink {
 
+bool BuildingDataManager::IsGemBuilding(std::string_view techName) const {
+    return std::ranges::find(m_GemBuildingList, techName) != m_GemBuildingList.end();
+}
+
+bool BuildingDataManager::IsSeasonalBuilding(std::string_view techName) const {
+    return std::ranges::find(m_SeasonalBuildingList, techName) != m_SeasonalBuildingList.end();
+}
+
 bool BuildingDataManager::IsVaziStorage(std::string_view techName) {
     return Strings::Contains(techName, "SILOCOIN");
 }
