@@ -8,8 +8,10 @@
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
 #include "presentation/hq/HQScene.h"
+#include "presentation/models/ItemModels.h"
 #include "presentation/sound/SoundScene.h"
 #include "services/analytics/AnalyticsScene.h"
+#include "world/buildings/BuildingsScene.h"
 #include "world/skins/SkinsScene.h"
 #include "world/tiles/TilesScene.h"
 #include "world/troops/TroopScene.h"
@@ -22,6 +24,8 @@ namespace {
 void RegisterTemplates() {
     RegisterTileTemplates();
     RegisterSkinTemplates();
+    ItemModels::RegisterIcons();
+    RegisterBuildingTemplates();
     RegisterTroopTemplates();
 }
 
@@ -49,6 +53,7 @@ void BuildWorld(SceneObject& root) {
     AddTiles(root);
     AddIslandScenery(root);
     AddHQHead(root);
+    AddBuildings(root);
     AddTroops(root);
 }
 

@@ -15,10 +15,10 @@ constexpr std::string_view kPlain = "plain";
 
 // A rainbow has no one colour: its recipe paints it by its tag.
 constexpr std::pair<std::string_view, std::uint32_t> kAccents[] = {
-    {"red", 0xE8564A},    {"blue", 0x4A8FE8},   {"cyan", 0x3FDCF0},     {"violet", 0xA566F0}, {"purple", 0x9A6BE0},
-    {"green", 0x5CC24A},  {"yellow", 0xFFD84A}, {"pink", 0xFF8FB4},     {"orange", 0xFF9438}, {"verdant", 0x74CF62},
-    {"azure", 0x62BDF5},  {"glazed", 0xFF9EC4}, {"sugared", 0x9FE0E8},  {"fiesta", 0xF2543D}, {"cirque", 0x6C63E0},
-    {"sunny", 0xFFC93C},  {"tropical", 0x25C9A8},
+    {"red", 0xE8564A},   {"blue", 0x4A8FE8},     {"cyan", 0x3FDCF0},    {"violet", 0xA566F0}, {"purple", 0x9A6BE0},
+    {"green", 0x5CC24A}, {"yellow", 0xFFD84A},   {"pink", 0xFF8FB4},    {"orange", 0xFF9438}, {"verdant", 0x74CF62},
+    {"azure", 0x62BDF5}, {"glazed", 0xFF9EC4},   {"sugared", 0x9FE0E8}, {"fiesta", 0xF2543D}, {"cirque", 0x6C63E0},
+    {"sunny", 0xFFC93C}, {"tropical", 0x25C9A8},
 };
 
 // A base as the file lists it.

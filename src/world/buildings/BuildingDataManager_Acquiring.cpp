@@ -73,7 +73,8 @@ void Announce(const std::vector<UnlockedItem>& items) {
     SceneObject& menuArrow = UI_BottomSlidingPanel::Instance()->m_SlidingButton->Owner();
     for (const auto& [type, icon] : items)
         feedback.AddToFeedbackQueue(
-            icon, type == DisplayItemType::TROOP ? feedback.m_TroopsTabButton : feedback.m_BuildingTabButton, menuArrow);
+            icon, type == DisplayItemType::TROOP ? feedback.m_TroopsTabButton : feedback.m_BuildingTabButton,
+            menuArrow);
     feedback.SetQueuedItems(int(items.size()));
     ShowMessage("FEEDBACK_UNLOCK_NEW_ITEMS", int(items.size()));
 }
@@ -135,7 +136,8 @@ void BuildingDataManager::GetRewardBuilding(const std::string& technicalName, in
     UserAccountManager& account = *UserAccountManager::Instance();
     for (int granted = 0; granted < quantity; ++granted) {
         account.AddOwnedBuilding(technicalName);
-        account.AddPlacedBuilding(std::make_shared<BuildingCreatedData>(BuildingCreatedData{.m_TechName = technicalName}));
+        account.AddPlacedBuilding(
+            std::make_shared<BuildingCreatedData>(BuildingCreatedData{.m_TechName = technicalName}));
     }
     ShowMessage("FEEDBACK_MULT_PKGCHANGE", Global_GameSettings::Instance()->m_GemPKGMult);
     GlobalEvents::SendGetBuildingAsReward(technicalName);

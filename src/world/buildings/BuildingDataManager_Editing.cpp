@@ -42,8 +42,9 @@ SceneObject* BuildingDataManager::CreateBuildingForPlacement(std::string_view te
     PlinkCameraManager& camera = *PlinkCameraManager::Instance();
     SceneObject* tile = Global_TilePoolManager::Instance()->GetClosestBuildableTile(
         (camera.m_CurrentCameraAnchor + camera.Owner().Position()) / 2.0f);
-    const auto record = rowToBuy ? std::make_shared<BuildingCreatedData>(BuildingCreatedData{.m_TechName = std::string(techName)})
-                                 : FindStored(techName);
+    const auto record =
+        rowToBuy ? std::make_shared<BuildingCreatedData>(BuildingCreatedData{.m_TechName = std::string(techName)})
+                 : FindStored(techName);
     SceneObject* building = tile && record ? CreateBuilding(record) : nullptr;
     if (!building)
         return nullptr;

@@ -28,7 +28,8 @@ bool HasFinitePlace(const BuildingCreatedData& record) {
 Building_DataScript* Claim(std::vector<Building_DataScript*>& buildings, const BuildingCreatedData& record) {
     auto match = std::ranges::find_if(buildings, [&](auto* data) { return data->m_BuildingData->IsSameAs(record); });
     if (match == buildings.end())
-        match = std::ranges::find_if(buildings, [&](auto* data) { return IsSameBuilding(*data->m_BuildingData, record); });
+        match =
+            std::ranges::find_if(buildings, [&](auto* data) { return IsSameBuilding(*data->m_BuildingData, record); });
     if (match == buildings.end())
         return nullptr;
     Building_DataScript* claimed = *match;

@@ -14,8 +14,9 @@ enum class BuildingUnlockCondition { NONE, HQLEVEL, PREVBUILDINGBUILT };
 struct BuildingUnlockData {
     static constexpr std::size_t kFieldCount = 14;
 
-    // From the fields of a line of the table (assets/tables/README.md). False, with nothing changed, when there are
-    // not kFieldCount of them or a number does not read.
+    // From the fields of a line of the table: 3 id, 5 "SEASONAL" or not, 6 add to count, 8 unlocked,
+    // 9 "Upgrade HQ" or "Build", 10 the level, 11 the quantity and 12 the id to build. The others are notes. False,
+    // with nothing changed, when there are not kFieldCount of them or a number does not read.
     bool PopulateData(std::span<const std::string> buildingEntryStrings);
     // One of the required buildings is enough here; the buy menu asks for the whole quantity.
     bool IsBuildingUnlocked() const;

@@ -57,8 +57,8 @@ BuildingPlacementSettings& AddPlacement(SceneObject& building, int tiles) {
 }
 
 // Each building has its own pace, so that neighbours do not move as one.
-void AddIdleMovement(SceneObject& model) {
-    auto& animator = model.Add<Animator>();
+void AddIdleMovement(SceneObject& building) {
+    auto& animator = building.Add<Animator>();
     animator.AddState("Idle", AnimationClip::Load("building_idle"));
     animator.SetSpeed(Random::Range(0.85f, 1.15f));
 }
@@ -78,7 +78,7 @@ void BuildBuilding(SceneObject& building, const ItemModel& item) {
         placement.m_MaxHeight = placement.m_IconHeight = mesh->bounds.max.y;
         collider.SetBox({mesh->bounds.min + middle, mesh->bounds.max + middle});
         if (mesh->joints.size() > 1)
-            AddIdleMovement(model);
+            AddIdleMovement(building);
     }
 
     auto& shader = building.Add<Building_ShaderController>();
