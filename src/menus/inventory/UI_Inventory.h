@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Local.h"
+#include "engine/scene/SceneObject.h"
+
+#include <array>
+
+namespace plink {
+
+class ScrollView;
+class Text;
+class UI_Button;
+class Widget;
+enum class ItemKind;
+
+// The screen that lists everything the player owns, on the island or stored: troops on one tab, buildings on the
+// other, a button for each kind. It closes when a building edit starts.
+class UI_Inventory : public Component {
+public:
+    enum Tab : int { kTroopsTab, kBuildingsTab, kTabCount };
+
+    static void Build(SceneObject& root);
+
+    // Fills a screen that has just been opened.
+    void Initialise();
+    void OnClickTab(int index);
+    // Asks before KeepAll.
+    void KeepAllConfirmation();
+    // Takes everything of the selected tab off the island.
+    void KeepAll();
+
+    // A troop has come onto the island or left it.
+    static Event<>& OnTroopAmountChanged() { return Local<Events>().troopAmountChanged; }
+    static void SendTroopAmountChangedEvent() { OnTroopAmountChanged().Raise(); }
+    static Event<>& OnAllKept() { return Local<Events>().allKept; }
+    static void SendAllKept() { OnAllKept().Raise(); }
+
+private:
+    struct Events {
+        Event<> troopAmountChanged;
+        Event<> allKept;
+    };
+    struct Page {
+        Handle<UI_Button> tabButton;
+        Handle<Text> countText;
+        Handle<ScrollView> list;
+        Handle<Text> emptyText;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Close();
+    void ShowSelectedTab(int index);
+    void PopulateButtons(int index);
+    void UpdateTroopAmountText();
+
+    static Widget& AddButtonRow(Widget& content);
+
+    std::array<Page, kTabCount> m_Pages;
+    int m_SelectedTabIndex = kTroopsTab;
+};
+
+} // namespace plink
