@@ -179,9 +179,15 @@ public:
     Handle<Widget> m_AKGText, m_PKGText;
     Handle<Widget> m_HotButtonPanel;
     float m_ButtonYInterval = -200.0f;
-    // What keeps clear of a tall screen's notch and home bar, and the two bars that fill the room.
-    std::vector<Handle<Widget>> m_SafeAreas;
+    // The bars that keep the HUD clear of a tall screen's notch and lower edge.
     Handle<Widget> m_IPhoneXTop, m_IPhoneXBottom;
+
+    // A widget's anchored positions on other screens and on tall ones.
+    struct Positions {
+        Handle<Widget> widget;
+        Vec2 regular, tall;
+    };
+    std::vector<Positions> m_PositionsByShape;
 
     Handle<UI_Button> m_CatHQ, m_CatFacilities, m_CatBuildings, m_CatTroops, m_CatSeasonal, m_CatShop;
     Handle<UI_Button> m_ArrowUp, m_DenominationButton, m_FilterButton;

@@ -67,8 +67,7 @@ void TappingManager::Tick() {
 }
 
 void TappingManager::ReadTouches() {
-    if (CurrentCameraMode() != CameraMode::STATIC ||
-        (UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing()))
+    if (CurrentCameraMode() != CameraMode::STATIC || UI_Panel::CoversIsland())
         return;
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began && IsTappable(touch.position))

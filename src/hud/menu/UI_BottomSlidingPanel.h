@@ -21,6 +21,9 @@ class Widget;
 // Entering and leaving edit or picture mode each toggle it, out of sight.
 class UI_BottomSlidingPanel : public Singleton<UI_BottomSlidingPanel> {
 public:
+    // The frame's top holds the arrow, and shows while it is closed.
+    static constexpr float kClosedHeight = 120.0f;
+
     enum Tab : int { kHQTab, kFacilitiesTab, kBuildingsTab, kTroopsTab, kGemShopTab, kPrestigeShopTab, kTabCount };
 
     // Opens or closes the frame. Closing goes back to the first tab.
@@ -46,6 +49,9 @@ public:
     void ToggleFilterPanel();
     void OnTutorialButtonPressed();
 
+    // Sizes the frame for the screen, above a strip of that height.
+    void FitToScreen(float bottomInset);
+
     bool m_IsPanelOpen = false;
     int m_SelectedIndex = kHQTab;
 
@@ -59,8 +65,8 @@ public:
     Handle<SceneObject> m_FilterPlace;
 
     Handle<PlayerUIManager> m_Hud;
-    // What slides.
-    Handle<Widget> m_Frame;
+    // What slides, and the part of it that is below the screen's edge while it is closed.
+    Handle<Widget> m_Frame, m_Contents;
     Handle<Widget> m_VertScrollArea, m_CatSelectionBar;
     std::array<Handle<UI_Button>, kTabCount> m_CategorySelectionBar;
     // The arrow.
@@ -83,8 +89,9 @@ private:
     void Open();
     void Close();
     void Slide();
+    void PlaceFrame();
+    void ShowClosedControls(bool closed);
     void ShowHeader(int index);
-    void HideCounters();
     void ResizeList(int index);
     void CalculateMultiplier(int powerNum);
     void HandleLocalizationData();
@@ -99,6 +106,7 @@ private:
     // How far the frame is out, and how far it is going: 0 closed, 1 open.
     float m_Openness = 0.0f;
     float m_TargetOpenness = 0.0f;
+    float m_BottomInset = 0.0f;
     // The last doubling that was worked out: 2 to this power.
     int m_PrevPowerNum = -1;
     PlinkNumber m_PrevMultiplier;

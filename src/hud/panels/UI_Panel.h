@@ -31,6 +31,14 @@ public:
         SceneObject* panel = OpenObject(ePanel, op);
         return panel ? panel->Get<T>() : nullptr;
     }
+    // For a screen that is never open twice: opens it into the handle, unless that holds an open one. True if it did.
+    template <class T>
+    static bool OpenOnce(Handle<T>& held, PanelEnum ePanel) {
+        if (held && !held->IsDestroyRequested())
+            return false;
+        held = Open<T>(ePanel);
+        return bool(held);
+    }
     // Null when the screen could not be made.
     template <class T>
     T* CreatePanel(PanelEnum ePanel, SceneObject& parent, PanelOperationEnum op) {
@@ -42,6 +50,8 @@ public:
 
     // Closes the top panel; its objects last until the end of the frame.
     void PopPanel();
+    // The same for that panel, wherever it lies in the stack. Does nothing if it is closed already.
+    void ClosePanel(const SceneObject& panel);
     // For close buttons: pops with the back sound, and raises OnPopupClosed a second time.
     void OnCloseBtnClicked();
     void DestroyAllPanel();
@@ -84,6 +94,7 @@ private:
 
     static SceneObject* OpenObject(PanelEnum ePanel, PanelOperationEnum op);
     SceneObject* CreatePanelObject(PanelEnum ePanel, SceneObject& parent, PanelOperationEnum op);
+    void Close(std::vector<Entry>::iterator entry);
 
     std::vector<Entry> panelStack;
     std::vector<Handle<UI_Loading>> m_LoadingScreens;

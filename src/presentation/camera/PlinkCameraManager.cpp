@@ -62,7 +62,7 @@ void PlinkCameraManager::OnFrame() {
         ResetInput();
         return;
     }
-    if (WasPointerReleased() || (UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing())) {
+    if (WasPointerReleased() || UI_Panel::CoversIsland()) {
         ResetInput();
         return;
     }
