@@ -62,11 +62,11 @@ private:
     Picture m_RedRibbon;
     Handle<UI_TextmeshWithUnderlay> m_ItemName, m_ItemDescription;
     Handle<Image> m_ItemIcon, m_RaceIcon, m_TypeIcon, m_SeasonalIcon;
-    Handle<SceneObject> m_SeasonalIconBacking, m_TraitIconGroup;
+    Handle<SceneObject> m_TraitIconGroup;
     Handle<UI_TextmeshWithUnderlay> m_PKGAKGText, m_PKGAKGMultiplier;
     Handle<UI_TextmeshWithUnderlay> m_RelatedItemText, m_SecondaryEffectText;
     std::vector<Handle<Image>> m_UnlockIcons;
-    Handle<SceneObject> m_ItemBonusGroup, m_RelatedItemsGroup, m_ImageGroup, m_DescriptionTextGroup, m_PrestigeGroup;
+    Handle<SceneObject> m_ItemBonusGroup, m_RelatedItemsGroup, m_ImageGroup, m_PrestigeGroup;
     Handle<SceneObject> m_ItemDescriptionWithIcon;
     Handle<UI_TextmeshWithUnderlay> m_ItemDescriptionWithIconText;
     Handle<Image> m_ItemDescriptionIcon;

@@ -1,0 +1,26 @@
+#include "hud/widgets/UI_SideDropDownMenu.h"
+
+#include "engine/animation/Animator.h"
+#include "hud/Neighbours.h"
+
+namespace plink {
+
+using namespace hud;
+
+void UI_SideDropDownMenu::OnClickPanelArrow() {
+    PlayCue(&SoundMusicManager::PlayUISlideSmall);
+    m_IsPanelOpen = !m_IsPanelOpen;
+    m_ToolsBar->Get<Animator>()->Play(m_IsPanelOpen ? "UI_ToolBar_Enter" : "UI_ToolBar_Exit");
+}
+
+void UI_SideDropDownMenu::OnConfirmBuildingComplete() {
+    if (CurrentCameraMode() == CameraMode::FOLLOW) {
+        IslandCamera().UnfollowTarget();
+        return;
+    }
+    m_ToolsBar->SetActive(true);
+    IslandCamera().ResetCamera();
+    IslandCamera().ResetInput();
+}
+
+} // namespace plink
