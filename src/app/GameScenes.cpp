@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationScene.h"
 #include "foundation/startup/SceneNames.h"
+#include "hud/HudScene.h"
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
 #include "presentation/hq/HQScene.h"
@@ -27,10 +28,12 @@ void RegisterTemplates() {
     ItemModels::RegisterIcons();
     RegisterBuildingTemplates();
     RegisterTroopTemplates();
+    RegisterHudTemplates();
 }
 
 void BuildLoadingScreen(SceneObject& root) {
     AddPreferences(root);
+    AddLoadingScreen(root);
     AddLoadingDriver(root);
 }
 
@@ -59,6 +62,7 @@ void BuildWorld(SceneObject& root) {
 
 // The HUD and its menus, and last the tutorial, which steers them.
 void BuildInterface(SceneObject& root) {
+    AddHud(root);
     AddLoadCompleter(root);
 }
 

@@ -69,8 +69,9 @@ void PlayerUIManager::Initialise() {
 
 void PlayerUIManager::OnEnable() {
     RegisterInstance();
-    m_BuildingUnlockDataLoaded = BuildingDataManager::HasInstance() && BuildingDataManager::Instance()->m_DataLoaded;
-    m_TroopUnlockDataLoaded = TroopDataManager::HasInstance() && TroopDataManager::Instance()->m_DataLoaded;
+    m_BuildingUnlockDataLoaded =
+        BuildingDataManager::HasInstance() && BuildingDataManager::Instance()->m_BuildingDataLoaded;
+    m_TroopUnlockDataLoaded = TroopDataManager::HasInstance() && TroopDataManager::Instance()->m_TroopDataLoaded;
     if (IsPlayerReady())
         HandlePlayerDataLoaded(Account().m_UserData);
     IsTallAspectRatioDevice();

@@ -144,8 +144,9 @@ void PlayerUIManager::RestoreAllCanvasesForTutorial() {
 }
 
 std::array<SceneObject*, PlayerUIManager::kSwitchedCanvasCount> PlayerUIManager::SwitchedCanvases() const {
-    return {m_MainCanvas.Get(),     m_EditModeButtonsCanvas.Get(), m_CurrencyBarCanvas.Get(), m_TopBarCanvas.Get(),
-            m_BoostBarCanvas.Get(), m_FXCanvas.Get(),              m_PopupCanvas.Get()};
+    return {m_MainCanvas.Get(),   m_EditModeButtonsCanvas.Get(), m_CurrencyBarCanvas.Get(),
+            m_TopBarCanvas.Get(), m_BoostBarCanvas.Get(),        m_FXCanvas.Get(),
+            m_PopupCanvas.Get()};
 }
 
 } // namespace plink

@@ -95,6 +95,7 @@ private:
     // Driver_Game.cpp: what knows the game
     void AwaitIsland();
     void RestartToIsland();
+    void CloseStartUpPopups();
     void Begin(const Command& command);
     void SkipTutorial(const Command& command);
     void Give(const Command& command);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/text/Strings.h"
+#include "hud/panels/UI_Panel.h"
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/preferences/PlayerPreference.h"
 
@@ -17,8 +18,10 @@ namespace plink {
 
 namespace {
 
-constexpr int kFinishedTutorialStage = 6;
 constexpr double kSettleSeconds = 1.0;
+// The daily calendar follows the seasonal one after a pause.
+constexpr double kLongestPauseBetweenPopups = 2.5;
+constexpr int kMostStartUpPopups = 10;
 
 UserAccountManager& Account() {
     if (!UserAccountManager::HasInstance() || !UserAccountManager::Instance()->IsUserDataReady())
@@ -43,7 +46,8 @@ DriverState ReadState() {
             {"troops_placed", player.m_TotalTroopPlaced},
             {"tutorial_stage", PlayerPreference::GetTutorialStarted()},
             {"user_id", player.m_UniqueUserID},
-            {"name", player.m_UserName}};
+            {"name", player.m_UserName},
+            {"panels", Strings::Join(UI_Panel::Instance()->PanelNames(), ",")}};
 }
 
 const DriverValue& ValueOf(const DriverState& state, std::string_view key) {
@@ -81,11 +85,14 @@ bool Holds(const DriverValue& left, std::string_view relation, const DriverValue
 } // namespace
 
 void Driver::AwaitIsland() {
+    const Command::Word agree{"UI_PrivacyPolicy/Agree"};
     const Command::Word accept{"UI_PrivacyPolicy/Accept"};
     RunUntil(
         [&] {
             if (const auto point = Shown::FindTouchPoint(accept))
                 Touch(*point);
+            else if (const auto box = Shown::FindTouchPoint(agree))
+                Touch(*box);
             return Scenes::IsLoaded("MainScene") && !Scenes::IsLoaded("LoadingScreen");
         },
         "the island", 120.0);
@@ -97,6 +104,17 @@ void Driver::RestartToIsland() {
     Quit();
     Start();
     AwaitIsland();
+    CloseStartUpPopups();
+}
+
+// Leaves one that the back key does not close, such as a forced update.
+void Driver::CloseStartUpPopups() {
+    for (int presses = 0; presses < kMostStartUpPopups && UI_Panel::Instance()->IsPopUpShowing(); ++presses) {
+        const bool seasonal = UI_Panel::Instance()->PanelNames().back() == "UI_SeasonalCalendarRewards";
+        PressKey(Key::Escape);
+        if (seasonal)
+            RunSeconds(kLongestPauseBetweenPopups);
+    }
 }
 
 void Driver::Begin(const Command&) {
@@ -105,8 +123,8 @@ void Driver::Begin(const Command&) {
 
 void Driver::SkipTutorial(const Command&) {
     AwaitIsland();
-    PlayerPreference::SetTutorialStarted(kFinishedTutorialStage);
-    Account().m_UserData.m_TutorialState = kFinishedTutorialStage;
+    PlayerPreference::SetTutorialStarted(PlayerPreference::kFinishedTutorialStage);
+    Account().m_UserData.m_TutorialState = PlayerPreference::kFinishedTutorialStage;
     Account().TriggerLocalSaveNow(SaveFileType::USER);
     RestartToIsland();
 }

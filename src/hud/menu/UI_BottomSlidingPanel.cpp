@@ -28,8 +28,9 @@ constexpr float kLowestFrame = 808.0f;
 constexpr float kHighestFrame = 1128.0f;
 
 constexpr std::array<const char*, UI_BottomSlidingPanel::kTabCount> kTitles = {
-    "PLK_TUTORIAL_HQ_HEADER",    "PLK_TUTORIAL_FACILITIES_HEADER", "MENU_INVENTORY_TAB_BUILDINGS",
-    "MENU_INVENTORY_TAB_TROOPS", "MENU_GEMSHOP_TITLE",             "MENU_PRESTIGESHOP_TITLE"};
+    "PLK_TUTORIAL_HQ_HEADER",       "PLK_TUTORIAL_FACILITIES_HEADER",
+    "MENU_INVENTORY_TAB_BUILDINGS", "MENU_INVENTORY_TAB_TROOPS",
+    "MENU_GEMSHOP_TITLE",           "MENU_PRESTIGESHOP_TITLE"};
 
 bool IsTab(int index) {
     return index >= 0 && index < UI_BottomSlidingPanel::kTabCount;

@@ -55,8 +55,8 @@ void BuildHeader(Menu& menu, Widget& header) {
     for (const UI_Button* button : {&denomination, &filter})
         button->Label()->SetStyle(kOverIsland.Sized(34).OneLine());
 
-    auto& help = AddRoundButton<UI_Button>({header, "Help", At::Left(kHeaderHeight)}, ButtonColor::Blue,
-                                           HudPicture("Help"));
+    auto& help =
+        AddRoundButton<UI_Button>({header, "Help", At::Left(kHeaderHeight)}, ButtonColor::Blue, HudPicture("Help"));
     help.OnClick({&menu, &Menu::OnTutorialButtonPressed});
     menu.m_TutorialButton = help.Owner();
 }

@@ -49,7 +49,8 @@ void UI_TopBar::UpdateTopBarVisibility(bool isVisible) {
 
 void UI_TopBar::SetLook(Look look) {
     const bool normal = look == Look::Normal;
-    for (const auto& button : {m_AchievementsButton, m_CalendarButton, m_MailButton, m_InventoryButton, m_SettingsButton})
+    for (const auto& button :
+         {m_AchievementsButton, m_CalendarButton, m_MailButton, m_InventoryButton, m_SettingsButton})
         Show(button, normal);
     Show(m_PlayerNameBacking, normal);
     Show(m_BonusBar, normal);

@@ -97,8 +97,8 @@ void BuildTopBar(PlayerUIManager& hud, UI_Transition_Interface& screens) {
     bar.m_BackButton = back;
 
     const Placement belowRates = At::BottomRight(kTouchSize, kTouchSize).Moved(-kWideGap, -264);
-    auto& reset = AddRoundButton<UI_Button>({root, "ResetCamera", belowRates}, ButtonColor::Blue,
-                                            HudPicture("ResetCamera"));
+    auto& reset =
+        AddRoundButton<UI_Button>({root, "ResetCamera", belowRates}, ButtonColor::Blue, HudPicture("ResetCamera"));
     reset.OnClick({&bar, &UI_TopBar::OnResetCameraButtonPressed});
     hud.m_ResetCameraButton = bar.m_ResetCameraButton = reset;
 }

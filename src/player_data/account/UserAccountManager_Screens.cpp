@@ -3,7 +3,6 @@
 #include "foundation/text/Global_Localisation.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/panels/UI_Panel.h"
-#include "hud/panels/UI_UICanvasScript.h"
 #include "hud/popups/UI_Popup.h"
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
@@ -11,18 +10,6 @@
 #include "screens/account/UI_ChooseAccount.h"
 
 namespace plink {
-
-namespace {
-
-// Null when it could not be opened.
-template <class Panel>
-Panel* OpenPanel(PanelEnum panel, PanelOperationEnum operation) {
-    if (!UI_Panel::HasInstance() || !UI_UICanvasScript::HasInstance())
-        return nullptr;
-    return UI_Panel::Instance()->CreatePanel<Panel>(panel, UI_UICanvasScript::Instance()->Owner(), operation);
-}
-
-} // namespace
 
 void UserAccountManager::UpdateUserName(std::string newName) {
     PlayerPreferenceInterface::Instance()->SetPlayerName(newName);
@@ -39,7 +26,7 @@ void UserAccountManager::TutorialSet(int tutorialIndex) {
     if (tutorialIndex < 0 || tutorialIndex >= std::ssize(kPanels) || m_TutorialsOpened.test(tutorialIndex))
         return;
     m_TutorialsOpened.set(tutorialIndex);
-    if (auto* tutorial = OpenPanel<UI_Tutorial>(kPanels[tutorialIndex], PanelOperationEnum::NONE))
+    if (auto* tutorial = UI_Panel::Open<UI_Tutorial>(kPanels[tutorialIndex]))
         tutorial->Initialise(kPanels[tutorialIndex]);
 }
 
@@ -48,7 +35,8 @@ void UserAccountManager::OpenChooseAccountPanel(const UserData& cloudData) {
         Logging::Log("m_ChooseAccountPanel already exists! Avoid duplicate, ignoring the second one!");
         return;
     }
-    m_ChooseAccountPanel = OpenPanel<UI_ChooseAccount>(PanelEnum::UI_ChooseAccount, PanelOperationEnum::HIDE_PREVIOUS);
+    m_ChooseAccountPanel =
+        UI_Panel::Open<UI_ChooseAccount>(PanelEnum::UI_ChooseAccount, PanelOperationEnum::HIDE_PREVIOUS);
     if (m_ChooseAccountPanel)
         m_ChooseAccountPanel->Init(m_UserData, cloudData);
     else
@@ -56,7 +44,7 @@ void UserAccountManager::OpenChooseAccountPanel(const UserData& cloudData) {
 }
 
 void UserAccountManager::DisplayPermanentOfflineModeNotice() {
-    auto* popup = OpenPanel<UI_Popup>(PanelEnum::UI_Popup, PanelOperationEnum::NONE);
+    auto* popup = UI_Panel::Open<UI_Popup>(PanelEnum::UI_Popup);
     if (!popup) {
         Logging::LogError("[DisplayPermanentOfflineModeNotice] Fail to create POPUP.");
         return;

@@ -14,6 +14,8 @@ public:
     // The stage of the first tutorial: 0 before it has begun, 6 once it is over.
     static int GetTutorialStarted() { return Get("start_tutorial"); }
     static void SetTutorialStarted(int stage) { Set("start_tutorial", stage); }
+    static constexpr int kFinishedTutorialStage = 6;
+    static bool IsTutorialFinished() { return GetTutorialStarted() >= kFinishedTutorialStage; }
 
     // --- One-time help panels and dialogues
 

@@ -8,6 +8,11 @@ namespace plink {
 // Leads a new player through the first six quests.
 class TutorialManager : public Singleton<TutorialManager> {
 public:
+    bool IsTutorialInProgress() const;
+    void ShowTutoriaHQ();
+    void ShowTutorialFacilities();
+    void ShowTutorialBuildings();
+    void ShowTutorialTroops();
     TutorialQuestEnum m_CurrentState = TutorialQuestEnum::PHASE1_TUTORIALNOTSTARTED;
 };
 

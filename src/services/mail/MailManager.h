@@ -6,6 +6,9 @@ namespace plink {
 
 // The player's inbox.
 class MailManager : public Singleton<MailManager> {
+public:
+    void CheckMailUpdate();
+
 private:
     void Initialise() override { ReportDuplicate(); }
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace plink {
+
+// The hot button that offers Gems for an advertisement.
+class UI_ShopWatchAdsButton : public Component {};
+
+} // namespace plink
