@@ -5,7 +5,6 @@
 #include "foundation/Logging.h"
 #include "foundation/templates/TemplateDataManager.h"
 #include "presentation/camera/PlinkCameraManager.h"
-#include "presentation/effects/SpawnEffect.h"
 #include "presentation/sound/SoundMusicManager.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/buildings/BuildingPlacementSettings.h"
@@ -29,9 +28,7 @@ const ObjectTemplate& HitEffectFor(std::size_t tiles) {
 
 void PlayLanding(SceneObject& building) {
     const auto& placement = *building.Get<BuildingPlacementSettings>();
-    SpawnEffect(HitEffectFor(placement.m_ActualPositions.size()),
-                building.Position() + building.Rotation() * placement.m_ScaffoldingPositionOffset,
-                building.Rotation() * AngleAxis(placement.m_InitialRotation + placement.m_ScaffoldingOffset, kUp));
+    placement.SpawnOnFootprint(HitEffectFor(placement.m_ActualPositions.size()));
 
     const auto squashed = [&](float height) { return Vec3(1.0f, height, 1.0f) * placement.m_InitialScale; };
     Tween::FinishAll(building);
