@@ -6,6 +6,7 @@
 #include "foundation/FoundationScene.h"
 #include "foundation/startup/SceneNames.h"
 #include "hud/HudScene.h"
+#include "menus/buildings/UI_BuildingEdit.h"
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
 #include "presentation/hq/HQScene.h"
@@ -63,6 +64,7 @@ void BuildWorld(SceneObject& root) {
 // The HUD and its menus, and last the tutorial, which steers them.
 void BuildInterface(SceneObject& root) {
     AddHud(root);
+    AddBuildingEditControls(root);
     AddLoadCompleter(root);
 }
 

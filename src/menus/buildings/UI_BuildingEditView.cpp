@@ -33,9 +33,9 @@ void AddBuildingEditControls(SceneObject& root) {
                           Surface::Framed);
     AddPopIn(card.Owner());
     auto& edit = card.Owner().Add<UI_BuildingEdit>();
-    edit.m_RemoveButton = AddEditButton(card, "RemoveBuilding", -1, ButtonColor::Red, "UI/UIAssets/HUD/Inventory");
+    edit.m_RemoveButton = AddEditButton(card, "RemoveBuilding", -1, ButtonColor::Red, "UI/UIAssets/HUD/Store");
     edit.m_RotateButton = AddEditButton(card, "RotateBuilding", 0, ButtonColor::Blue, "UI/UIAssets/HUD/Rotate");
-    edit.m_ConfirmButton = AddEditButton(card, "ConfirmBuilding", 1, ButtonColor::Green, kCheckIcon);
+    edit.m_ConfirmButton = AddEditButton(card, "ConfirmBuilding", 1, ButtonColor::Green, "UI/UIAssets/HUD/Confirm");
     edit.m_RemoveButtonText = edit.m_RemoveButton->text;
     edit.m_RotateButtonText = edit.m_RotateButton->text;
     edit.m_ConfirmButtonText = edit.m_ConfirmButton->text;

@@ -20,7 +20,6 @@ namespace plink {
 
 namespace {
 
-constexpr int kFinishedTutorialStage = 6;
 constexpr int kFirstAnnouncedHQLevel = 50;
 // With this many, the offline income has reached its cap.
 constexpr int kStoragesForFullCap = 24;
@@ -114,7 +113,7 @@ void BuildingDataManager::AnnounceUnlocksOf(const std::string& techName) const {
     const auto addTroop = [&](std::string_view id) {
         items.push_back({DisplayItemType::TROOP, templates.LoadTroopSprite(id)});
     };
-    if (PlayerPreference::GetTutorialStarted() < kFinishedTutorialStage) {
+    if (!PlayerPreference::IsTutorialFinished()) {
         addTroop(techName == "BUILD_TIKO_BARRACKS_ALL_01_1STAR" ? "TROOP_TIKO_01_1STAR" : "TROOP_TIKO_01_1STAR_RED");
     } else {
         for (const TroopUnlockData& troop : TroopDataManager::Instance()->m_UnlockData)
