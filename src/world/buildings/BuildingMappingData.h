@@ -7,9 +7,68 @@ namespace plink {
 enum class BuildingTheme { Unset, BASIC, WILDLAND, FOREST, PRISON, MOLTEN, SNOWCAP };
 enum class BuildingItemType { Unset, BUILD, BASE };
 enum class BuildingRacialType { Unset, ALL, TIKO, VARN, KOGG };
-enum class BuildingFunction { Unset, Unbuildable, TREE, COINGEN, BARRACKS, HANGAR, DEFTOWER, WALL, TRAP, BUFF, STORAGE_COINS, STORAGE_FRUIT, GATE, TOWER, PLAYER_HEART, GUILD_HEART, RESOURCE, PROD_TROOP, GATETOWER };
-enum class BuildingSubtype { Unset, ALL, WATA, SHADO, FLAM, WINTA, ROK, TIKOBOMB, MINE, PEWP, DROPPOD, RESTAURANT, MERCS, MAIN, GRASS, ROCK, MUD, FLOOR, LAVA, ICE, PLAYER, GUILD };
-enum class BuildingGrade { Unset, LO, MID, HI, Grade1, Grade2, Grade3, Grade4, Grade5, Grade6, Grade7, Grade8, Grade9, Grade10, Grade11 };
+enum class BuildingFunction {
+    Unset,
+    Unbuildable,
+    TREE,
+    COINGEN,
+    BARRACKS,
+    HANGAR,
+    DEFTOWER,
+    WALL,
+    TRAP,
+    BUFF,
+    STORAGE_COINS,
+    STORAGE_FRUIT,
+    GATE,
+    TOWER,
+    PLAYER_HEART,
+    GUILD_HEART,
+    RESOURCE,
+    PROD_TROOP,
+    GATETOWER
+};
+enum class BuildingSubtype {
+    Unset,
+    ALL,
+    WATA,
+    SHADO,
+    FLAM,
+    WINTA,
+    ROK,
+    TIKOBOMB,
+    MINE,
+    PEWP,
+    DROPPOD,
+    RESTAURANT,
+    MERCS,
+    MAIN,
+    GRASS,
+    ROCK,
+    MUD,
+    FLOOR,
+    LAVA,
+    ICE,
+    PLAYER,
+    GUILD
+};
+enum class BuildingGrade {
+    Unset,
+    LO,
+    MID,
+    HI,
+    Grade1,
+    Grade2,
+    Grade3,
+    Grade4,
+    Grade5,
+    Grade6,
+    Grade7,
+    Grade8,
+    Grade9,
+    Grade10,
+    Grade11
+};
 
 // What a model's name says about a kind of building.
 struct BuildingMappingData {

@@ -13,10 +13,12 @@ struct BuildingTemplate {
         return m_BuildingFunction == BuildingFunction::RESOURCE || m_BuildingFunction == BuildingFunction::PROD_TROOP;
     }
     bool m_StoresResources() const {
-        return m_BuildingFunction == BuildingFunction::STORAGE_COINS || m_BuildingFunction == BuildingFunction::STORAGE_FRUIT;
+        return m_BuildingFunction == BuildingFunction::STORAGE_COINS ||
+               m_BuildingFunction == BuildingFunction::STORAGE_FRUIT;
     }
     bool m_IsHeart() const {
-        return m_BuildingFunction == BuildingFunction::PLAYER_HEART || m_BuildingFunction == BuildingFunction::GUILD_HEART;
+        return m_BuildingFunction == BuildingFunction::PLAYER_HEART ||
+               m_BuildingFunction == BuildingFunction::GUILD_HEART;
     }
 
     std::string m_ModelName, m_LoreName, m_BuildingDescription, m_BuildingIcon, m_BuildingPortrait, m_LevelData;

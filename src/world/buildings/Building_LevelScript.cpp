@@ -4,7 +4,8 @@
 
 namespace plink {
 
-void Building_LevelScript::Set(int currRarity, int maxRarity, int currLevel, int maxLevel, int /*districtId*/, int scriptId) {
+void Building_LevelScript::Set(int currRarity, int maxRarity, int currLevel, int maxLevel, int /*districtId*/,
+                               int scriptId) {
     m_uniqueId = scriptId;
     m_CurrentRarity = currRarity;
     m_MaxRarity = maxRarity;
@@ -12,7 +13,8 @@ void Building_LevelScript::Set(int currRarity, int maxRarity, int currLevel, int
     m_MaxLevel = maxLevel;
 }
 
-void Building_LevelScript::PortDataFromSerializable(std::shared_ptr<BuildingLevelSerializable> data, Building_DataScript*) {
+void Building_LevelScript::PortDataFromSerializable(std::shared_ptr<BuildingLevelSerializable> data,
+                                                    Building_DataScript*) {
     Set(data->m_CurrentRarity, data->m_MaxRarity, data->m_CurrentLevel, data->m_MaxLevel, 0, m_uniqueId);
     m_Serializable = std::move(data);
 }

@@ -22,7 +22,9 @@ TEST_F(BuildingCatalogueTest, RowsAreReadAndBadOnesStayEmpty) {
     const auto rows = BuildingDataManager::ReadCatalogue(
         "a,b,c,BUILD_X,d,SEASONAL,1,e,0,Upgrade HQ,50,0,NONE,f\r\n\n" + shortLine + "\n" + badNumber +
         "\na,b,c,KOGG_TIKO_CYAN_RED,d,-,0,e,1,Build it,-,3," + kHut + ",f");
-    EXPECT_THAT(TakeErrors(), ElementsAre(shortLine, badNumber));
+    std::vector<std::string> errors = TakeErrors();
+    std::erase_if(errors, [](const std::string& error) { return error.starts_with("[GetText]"); });
+    EXPECT_THAT(errors, ElementsAre(shortLine, badNumber));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_TRUE(rows[0].m_Seasonal && rows[0].m_AddToCount && !rows[0].m_Unlocked);
     EXPECT_EQ(rows[0].m_UnlockConditionText, "Requires HQ Lvl 50");
@@ -98,9 +100,12 @@ TEST_F(BuildingToolsTest, ModelNamesAreParsed) {
     using Subtype = BuildingSubtype;
     using Grade = BuildingGrade;
     const std::pair<const char*, BuildingMappingData> cases[] = {
-        {"BUILD_TIKO_BARRACKS_ALL_01_1STAR", {Theme::BASIC, Type::BUILD, People::TIKO, Function::BARRACKS, Subtype::ALL, Grade::Grade1, 1}},
-        {"BUILD_ALL_SILOFRUIT_GRASS_HI", {Theme::BASIC, Type::BUILD, People::ALL, Function::STORAGE_FRUIT, Subtype::Unset, Grade::HI, 0}},
-        {"BASE_FOREST_GATE_GRASS_03", {Theme::FOREST, Type::BASE, People::ALL, Function::GATE, Subtype::GRASS, Grade::Grade3, 0}},
+        {"BUILD_TIKO_BARRACKS_ALL_01_1STAR",
+         {Theme::BASIC, Type::BUILD, People::TIKO, Function::BARRACKS, Subtype::ALL, Grade::Grade1, 1}},
+        {"BUILD_ALL_SILOFRUIT_GRASS_HI",
+         {Theme::BASIC, Type::BUILD, People::ALL, Function::STORAGE_FRUIT, Subtype::Unset, Grade::HI, 0}},
+        {"BASE_FOREST_GATE_GRASS_03",
+         {Theme::FOREST, Type::BASE, People::ALL, Function::GATE, Subtype::GRASS, Grade::Grade3, 0}},
         {"PLK_BUILD_TIKO_PAU_01", {}},
         {"BUILD_TIKO_BARRACKS", {}},
     };

@@ -37,7 +37,8 @@ protected:
 
     // As the buy menu starts one.
     static SceneObject& StartBuying(std::string_view id) {
-        return StartPlacing(id, &*std::ranges::find(Buildings().m_UnlockData, id, &BuildingUnlockData::m_TechnicalName));
+        return StartPlacing(id,
+                            &*std::ranges::find(Buildings().m_UnlockData, id, &BuildingUnlockData::m_TechnicalName));
     }
     static SceneObject& StartPlacing(std::string_view id, const BuildingUnlockData* row = nullptr) {
         SceneObject* building = Buildings().CreateBuildingForPlacement(id, row);
@@ -51,7 +52,8 @@ protected:
 
     // Looks straight down on the point, so that nothing is in the way, and touches it.
     static void TapIsland(Vec3 point) {
-        PlinkCameraManager::Instance()->ZoomToNewLocation(point, 0.0f, 80.0f, 0.5f, PlinkCameraManager::CameraMode::EDIT);
+        PlinkCameraManager::Instance()->ZoomToNewLocation(point, 0.0f, 80.0f, 0.5f,
+                                                          PlinkCameraManager::CameraMode::EDIT);
         RunSeconds(0.7);
         TapAt(Vec2(Camera::Main()->WorldToScreenPoint(point)));
         RunSeconds(1.0);
