@@ -65,6 +65,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"begin", &Driver::Begin},
         {"skip-tutorial", &Driver::SkipTutorial},
         {"give", &Driver::Give},
+        {"fill-island", &Driver::FillIsland},
         {"state", &Driver::State},
         {"remember", &Driver::Remember},
         {"expect", &Driver::Expect},

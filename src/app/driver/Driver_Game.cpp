@@ -8,6 +8,9 @@
 #include "hud/panels/UI_Panel.h"
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/preferences/PlayerPreference.h"
+#include "presentation/models/ItemModels.h"
+#include "world/buildings/BuildingDataManager.h"
+#include "world/tiles/Global_TilePoolManager.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -82,6 +85,18 @@ bool Holds(const DriverValue& left, std::string_view relation, const DriverValue
     return left == right ? relation.ends_with('=') : (left < right) == relation.starts_with('<');
 }
 
+// Grants the building and stands it on the nearest free plot, if it fits there as it comes.
+void TryToBuild(const std::string& id) {
+    BuildingDataManager& buildings = *BuildingDataManager::Instance();
+    const UserData& player = Account().m_UserData;
+    if (player.GetSpecificBuildingOwnedCount(id) == player.GetSpecificBuildingPlacedCount(id))
+        buildings.GetRewardBuilding(id, 1, false);
+    buildings.CreateBuildingForPlacement(id);
+    GlobalEvents::SendPreConfirmBuildingEvent();
+    GlobalEvents::SendConfirmBuildingEvent();
+    GlobalEvents::SendConfirmBuildingCompleteEvent();
+}
+
 } // namespace
 
 void Driver::AwaitIsland() {
@@ -149,6 +164,16 @@ void Driver::Give(const Command& command) {
         throw CommandFailure("cannot give " + what);
     }
     RunFrames(1);
+}
+
+void Driver::FillIsland(const Command&) {
+    // Long steps through the list, so that neighbours differ.
+    constexpr std::size_t kStride = 37;
+    const std::vector<ItemModel>& kinds = ItemModels::Buildings();
+    AwaitIsland();
+    for (std::size_t i = 0; Global_TilePoolManager::Instance()->GetBuildableTileCount() > 0; i += kStride)
+        TryToBuild(kinds[i % kinds.size()].id);
+    RestartToIsland();
 }
 
 std::string Driver::StateOf(std::string_view key) const {
