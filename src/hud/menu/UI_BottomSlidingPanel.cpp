@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kSlideSeconds = 0.2f;
 // The open frame, with its arrow, takes this share of the screen's height, within limits in canvas units.
-constexpr float kOpenShare = 0.5f;
+constexpr float kOpenShare = 0.49f;
 constexpr float kLowestFrame = 808.0f;
 constexpr float kHighestFrame = 1128.0f;
 

@@ -22,7 +22,7 @@ class Widget;
 class UI_BottomSlidingPanel : public Singleton<UI_BottomSlidingPanel> {
 public:
     // The frame's top holds the arrow, and shows while it is closed.
-    static constexpr float kClosedHeight = 120.0f;
+    static constexpr float kClosedHeight = 100.0f;
 
     enum Tab : int { kHQTab, kFacilitiesTab, kBuildingsTab, kTroopsTab, kGemShopTab, kPrestigeShopTab, kTabCount };
 
@@ -57,7 +57,7 @@ public:
 
     // --- Set in the scene
 
-    // The tabs' pages: empty widgets on paper for the menus to fill, 1016 wide and from 430 to 800 high with the
+    // The tabs' pages: empty widgets on paper for the menus to fill, 1016 wide and from 450 to 770 high with the
     // screen's shape. Each is shown while its tab is selected. m_SeasonalTab is the gem shop, m_ShopTab the prestige
     // shop.
     Handle<SceneObject> m_HQTab, m_FacilitiesTab, m_BuildingTab, m_TroopsTab, m_SeasonalTab, m_ShopTab;

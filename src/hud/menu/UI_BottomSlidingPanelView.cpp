@@ -10,7 +10,7 @@ using Menu = UI_BottomSlidingPanel;
 namespace {
 
 // From the top of the frame, where the arrow stands, to the top of its board.
-constexpr float kBoardTop = 72.0f;
+constexpr float kBoardTop = 52.0f;
 constexpr float kHeaderHeight = 88.0f;
 constexpr float kTabBarHeight = 128.0f;
 constexpr float kModeButtonSize = 136.0f;
@@ -80,13 +80,13 @@ void BuildTabs(Menu& menu, Widget& area, Widget& bar) {
 
 // What shows of the closed frame.
 void BuildHandles(Menu& menu, Widget& frame, UI_TopBar& topBar) {
-    auto& arrow = AddIconButton<UI_Button>({frame, "MenuArrow", At::TopCenter(256, 112)}, ButtonColor::Gold,
+    auto& arrow = AddIconButton<UI_Button>({frame, "MenuArrow", At::TopCenter(240, 96)}, ButtonColor::Gold,
                                            HudPicture("MenuArrow"));
     arrow.OnClick({&menu, &Menu::OnClickPanelArrow});
     menu.m_SlidingButton = arrow;
 
     const auto addModeButton = [&](const char* name, const Placement& corner, void (UI_TopBar::*enter)()) {
-        auto& button = AddRoundButton<UI_Button>({frame, name, corner.Inset(kScreenMargin, 0).Moved(0, 40)},
+        auto& button = AddRoundButton<UI_Button>({frame, name, corner.Inset(kScreenMargin, 0).Moved(0, 64)},
                                                  ButtonColor::Blue, HudPicture(name));
         button.OnClick({&topBar, enter});
         return &button;
@@ -131,7 +131,7 @@ void BuildMenuFrame(PlayerUIManager& hud) {
     AddImage({frame, "Board", At::Fill().Inset(0, kBoardTop, 0, 0)}, HudPicture("menu_board")).SetTakesTouches(true);
 
     auto& contents =
-        Spot(frame, "Contents", At::Fill().Inset(kScreenMargin, Menu::kClosedHeight + 4, kScreenMargin, kGap))
+        Spot(frame, "Contents", At::Fill().Inset(kScreenMargin, Menu::kClosedHeight + 12, kScreenMargin, kGap))
             .Add<Canvas>();
     contents.SetLayout(Layout::Column(kSmallGap));
     menu.m_Contents = contents;

@@ -1,0 +1,121 @@
+#include "hud/HudTest.h"
+
+#include "economy/income/RudarGenerationManager.h"
+#include "engine/assets/Pictures.h"
+#include "platform/Platform.h"
+#include "platform/storage/StorageProblems.h"
+#include "services/ads/AdsType.h"
+
+namespace plink {
+namespace {
+
+using testing::ElementsAre;
+
+using UI_PopupTest = HudTest;
+
+TEST_F(UI_PopupTest, ConfirmActsAfterClosingAndCancelBefore) {
+    GlobalEvents::OnPopupClosed.Add(m_Journal.Note("closed"));
+    for (int i = 0; i < 3; ++i)
+        Hud().CreatePopup("Title", "Text", "Yes", "No", m_Journal.Note("confirm"), m_Journal.Note("cancel"));
+    Play("tap Confirm");
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("closed", "closed", "confirm"));
+    for (const char* cancel : {"tap Cancel", "back"}) {
+        Play(cancel);
+        EXPECT_THAT(m_Journal.Take(), ElementsAre("cancel", "closed", "closed"));
+    }
+    EXPECT_FALSE(Panels().IsPopUpShowing());
+}
+
+TEST_F(UI_PopupTest, APopupThatEitherButtonOpensStays) {
+    const Callback<> openNext{&m_Journal, [] { Hud().CreatePopupOneButton("Next", "", "Fine", nullptr, false); }};
+    for (const std::string button : {"Confirm", "Cancel"}) {
+        Hud().CreatePopup("First", "", "Yes", "No", openNext, openNext);
+        Play("tap " + button + "\n see \"Next\"\n see-no \"First\"\n back\n expect panels \"\"");
+    }
+}
+
+TEST_F(UI_PopupTest, TheHeaderFollowsTheTitleAndThePicture) {
+    const auto shownHeader = [] {
+        std::string shown;
+        const SceneObject& backdrop = *Panels().GetFirstDarkenedObject();
+        for (const SceneObject* part : backdrop.Parent()->Child(backdrop.SiblingIndex() + 1).Find("Frame")->Children())
+            shown += part->IsActive() && part->Name().starts_with("Header_") ? part->Name() : "";
+        return shown;
+    };
+    const struct {
+        const char *picture, *title, *header;
+    } cases[] = {{"UI_POPUP_WATCHVIDEO_GEMS", "INSUFFICIENT GEMS", "Header_InsufficientGems"},
+                 {"UI_POPUP_WATCHVIDEO_GEMS", "Free", "Header_GemsWatchAds"},
+                 {"UI_POPUP_PIRATESDEFEATED", "Won", "Header_PiratesGems"},
+                 {"UI_POPUP_WELCOMEBACK", "RESET COOLDOWN", "Header_ResetCooldown"},
+                 {"UI_POPUP_WELCOMEBACK", "CONFIRM PURCHASE", ""}};
+    for (const auto& [picture, title, header] : cases) {
+        Hud().CreatePopupWithIcon(std::string("UI/UIAssets/") + picture, title, "", "Yes", "No", nullptr, nullptr);
+        EXPECT_EQ(shownHeader(), header) << title;
+    }
+    Hud().CreatePopupWithIcon(Picture(), "CONFIRM PURCHASE", "", "Yes", "No", nullptr, nullptr);
+    EXPECT_EQ(shownHeader(), "Header_ConfirmPurchase");
+    Hud().CreatePopupOneButton("Earn Gems!", "", "OK", nullptr, false);
+    EXPECT_EQ(shownHeader(), "Header_GemsWatchAds");
+}
+
+TEST_F(UI_PopupTest, TheWelcomeBackPopupSetUpAgainActsOnceAndClosesOnlyItself) {
+    Hud().CreatePopupOneButton("Below", "", "Fine", nullptr, false);
+    Hud().CreateOfflineVaziGeneratedPopup("", "Hello", "", "Watch", "", m_Journal.Note("old"), nullptr, "1K");
+    Hud().CreateOfflineVaziGeneratedPopupOneButton("", "Hello", "", "2K", "Claim", m_Journal.Note("claim"), false);
+    Play("see \"2K\"\n tap \"Claim\"\n expect panels UI_Popup\n see \"Below\"");
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("claim"));
+}
+
+TEST_F(UI_PopupTest, TheBackKeyOnTheWelcomeBackPopupLetsTheNextAbsenceBeWelcomed) {
+    Hud().ShowOfflineRudarEarned(60, PlinkNumber(1500));
+    EXPECT_FALSE(RudarGenerationManager::Instance()->m_OfflineRudarConsumed);
+    Play("back\n expect panels \"\"");
+    EXPECT_TRUE(RudarGenerationManager::Instance()->m_OfflineRudarConsumed);
+}
+
+TEST_F(UI_PopupTest, TooFewGemsLeadToTheGemShop) {
+    Hud().CreatePopupOneButton("Below", "", "Fine", nullptr, false);
+    Hud().CreatePopupWithIcon(Pictures::Find("kit/icon_gem"), "Buy", "", "Yes", "No", nullptr, nullptr, true);
+    Play("tap Confirm\n see \"INSUFFICIENT GEMS\"\n tap Confirm\n expect panels \"\"\n see GemShopPage");
+    EXPECT_TRUE(Menu().m_IsPanelOpen);
+}
+
+TEST_F(UI_PopupTest, OnlyTheRaidAdvertisementPaysGemsAndBothEndsOfTheRangeOccur) {
+    std::set<int> rewards;
+    for (int i = 0; i < 100; ++i) {
+        const int before = Player().m_Gems;
+        GlobalEvents::SendAdFinishedEvent(int(AdsType::RARE_SPAWN));
+        rewards.insert(Player().m_Gems - before);
+        Panels().DestroyAllPanel();
+    }
+    EXPECT_THAT(rewards, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10));
+    GlobalEvents::SendAdFinishedEvent(int(AdsType::OFFLINE_RUDAR));
+    EXPECT_FALSE(Panels().IsPopUpShowing());
+}
+
+TEST_F(UI_PopupTest, TheOldestOfSixMessagesFadesAtOnceAndTheRestAfterThreeSeconds) {
+    for (int i = 1; i <= 6; ++i)
+        Hud().AddErrorMessage("Message " + std::to_string(i), false);
+    Play("wait 1\n see-no \"Message 1\"\n see \"Message 2\"\n wait 1.9\n see \"Message 6\"\n wait 1");
+    EXPECT_EQ(Hud().m_ErrorParent->ChildCount(), 0);
+    Hud().AddErrorMessage("Later", false);
+    Play("wait 2\n see \"Later\"");
+}
+
+TEST_F(UI_PopupTest, StorageProblemsAreToldOneAtATime) {
+    Play("allow-error \"troops\"");
+    Platform::Problems().ReportDamaged("troops", "garbled");
+    Platform::Problems().ReportWriteFailed("troops", "no space");
+    Play(R"(wait 0.5
+            see "DAMAGED SAVE"
+            see-no "CANNOT SAVE"
+            check-texts
+            tap OK
+            see "CANNOT SAVE"
+            tap OK
+            expect panels "")");
+}
+
+} // namespace
+} // namespace plink
