@@ -75,10 +75,8 @@ void AddLoadingScreen(SceneObject& root) {
     Canvas& canvas = AddCanvas(root, "LoadingCanvas", kLoadingOrder);
     canvas.Owner().Add<UI_MainCanvasScript>();
     AddImage({canvas, "Sky"}, "sheets/sky").SetTakesTouches(true);
-    AddIcon({canvas, "Island", At::Center(880, 880).Moved(0, -16)}, "sheets/island");
-
-    const Placement above = At::Point({0.5f, 0.82f}, 960, 200).Pivoted(0.5f, 0.5f);
-    AddLabel({canvas, "Name", above}, kBanner.Sized(148).Colored(kGold).OneLine(), "Plink Island");
+    AddIcon({canvas, "Island", At::Between({0.08f, 0.19f}, {0.92f, 0.75f})}, "sheets/island");
+    AddIcon({canvas, "Logo", At::Between({0.1f, 0.73f}, {0.9f, 0.96f})}, "UI/UIAssets/Logo");
 
     Widget& footer = AddColumn({canvas, "Progress", At::Point({0.5f, 0.07f}, 880, 168)});
     footer.Owner().Add<UI_LoadingText>().m_LoadingTextComponent = AddLabel({footer, "Status"}, kOverIsland);
