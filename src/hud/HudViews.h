@@ -30,7 +30,9 @@ inline std::string HudPicture(std::string_view name) {
 
 // A red dot on the button's corner, hidden at first.
 inline SceneObject& AddMark(UI_Button& button) {
-    SceneObject& mark = kit::AddBadge(button.Owner(), "Mark").dot.Owner();
+    Image& dot = kit::AddBadge(button.Owner(), "Mark").dot;
+    dot.SetAnchoredY(-20.0f);
+    SceneObject& mark = dot.Owner();
     mark.SetActive(false);
     return mark;
 }

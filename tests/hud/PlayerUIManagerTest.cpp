@@ -15,9 +15,9 @@ TEST(AppVersionTest, ComparesNumberByNumberAndForcesNothingUnreadable) {
     const struct {
         const char *app, *target;
         bool older;
-    } cases[] = {{"1.0.9", "1.1.0", true},  {"1.0.9", "1.0.10", true}, {"1.1.0", "1.0.10", false},
-                 {"1.2", "1.2.0", false},   {"1.2", "1.2.1", true},    {"2.0.0", "1.99.99", false},
-                 {"1.0.0", "", false},      {"1.0.0", "2.x", false},   {"beta", "2.0", false},
+    } cases[] = {{"1.0.9", "1.1.0", true}, {"1.0.9", "1.0.10", true}, {"1.1.0", "1.0.10", false},
+                 {"1.2", "1.2.0", false},  {"1.2", "1.2.1", true},    {"2.0.0", "1.99.99", false},
+                 {"1.0.0", "", false},     {"1.0.0", "2.x", false},   {"beta", "2.0", false},
                  {"1.0.0", "2..0", false}};
     for (const auto& [app, target, older] : cases)
         EXPECT_EQ(IsOlderVersion(app, target), older) << app << " against " << target;

@@ -105,6 +105,7 @@ void UI_BottomSlidingPanel::Close() {
         m_Hud->m_FilterPanel->HideFilterPanel();
     m_FilterButton->ToggleBackingSprite(false);
     PlayCue(&SoundMusicManager::PlayUISlideSmall);
+    m_Hud->UpdateNotificationIcons();
     GlobalEvents::SendBottomPanelClosedEvent();
 }
 

@@ -85,7 +85,7 @@ void BuildTopBar(PlayerUIManager& hud, UI_Transition_Interface& screens) {
     bar.m_TopBarBackground = beam;
     hud.m_IPhoneXTop = AddImage({beam, "NotchBar", At::Top(kNotchHeight).Moved(0, kNotchHeight)}, HudPicture("plank"));
 
-    Widget& row = AddRow({root, "Row", At::Fill().Inset(kWideGap, kSmallGap, kWideGap, kGap)}, 12);
+    Widget& row = AddRow({root, "Row", At::Fill().Inset(kWideGap, kGap)}, 12);
     BuildNamePlate(bar, row, screens);
     BuildShortcuts(hud, bar, row, screens);
     bar.m_BonusBar = BuildRates(hud);

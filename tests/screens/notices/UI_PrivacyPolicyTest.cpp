@@ -1,8 +1,8 @@
 #include "screens/notices/UI_PrivacyPolicy.h"
 
 #include "engine/scene/Templates.h"
-#include "engine/ui/Button.h"
 #include "hud/panels/UI_UICanvasScript.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "support/GameTest.h"
 
 namespace plink {
@@ -13,7 +13,9 @@ using UI_PrivacyPolicyTest = GameTest;
 TEST_F(UI_PrivacyPolicyTest, HoldsTheGameBackUntilItIsAcceptedOnce) {
     m_Driver.Settings().web.privacyPolicy = "https://example.org/en";
     m_Driver.Settings().web.privacyPolicyJapanese = "https://example.org/ja";
-    Play("set language ja\n wait 3\n check-texts\n tap PolicyLink");
+    Play("wait 0.1");
+    PlayerPreferenceInterface::Instance()->SetLanguagePref(LanguageEnum::JA);
+    Play("restart\n wait 3\n check-texts\n tap PolicyLink");
     EXPECT_FALSE(Scenes::IsLoaded("MainScene"));
     EXPECT_THAT(m_Driver.World().opened, testing::ElementsAre("https://example.org/ja"));
     Play(R"(tap-while Accept
