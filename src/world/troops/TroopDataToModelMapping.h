@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Templates.h"
+#include "world/buildings/ProductionItemData.h"
+#include "world/troops/TroopTemplate.h"
+
+namespace plink {
+
+// A troop that a building can produce: its model and its designer's record.
+struct TroopDataToModelMapping : ProductionItemData {
+    ObjectTemplate m_TroopModel;
+    TroopTemplate m_TroopTemplate;
+};
+
+} // namespace plink
