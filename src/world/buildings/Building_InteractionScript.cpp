@@ -6,6 +6,7 @@
 #include "foundation/GlobalEvents.h"
 #include "presentation/camera/PlinkCameraManager.h"
 #include "presentation/shaders/Building_ShaderController.h"
+#include "presentation/sound/Audio_BuildingData.h"
 #include "presentation/sound/SoundInterface.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/buildings/BuildingPlacementSettings.h"
@@ -65,6 +66,7 @@ void Building_InteractionScript::HandleBuildingConfirmed() {
 void Building_InteractionScript::PlayLanding() {
     const auto& placement = *Owner().Get<BuildingPlacementSettings>();
     placement.SpawnScaffolding();
+    Owner().Get<Audio_BuildingData>()->PlayComplete();
 
     Tween::FinishAll(Owner());
     const float ground = Owner().LocalPosition().y;

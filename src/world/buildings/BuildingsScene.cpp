@@ -10,6 +10,7 @@
 #include "presentation/camera/FollowTargetScript.h"
 #include "presentation/models/ItemModels.h"
 #include "presentation/shaders/Building_ShaderController.h"
+#include "presentation/sound/ModelSounds.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/buildings/BuildingPlacementSettings.h"
 #include "world/buildings/Building_DataScript.h"
@@ -67,6 +68,7 @@ void BuildBuilding(SceneObject& building, const ItemModel& item) {
     building.Add<Building_DataScript>();
     building.Add<Building_InteractionScript>().m_Interactable = true;
     building.Add<FollowTargetScript>();
+    AddBuildingSounds(building);
     auto& placement = AddPlacement(building, item.tiles);
 
     SceneObject& model = building.AddChild("Model");
