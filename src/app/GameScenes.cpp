@@ -7,11 +7,15 @@
 #include "foundation/startup/SceneNames.h"
 #include "hud/HudScene.h"
 #include "menus/buildings/UI_BuildingEdit.h"
+#include "menus/facilities/FacilitiesMenuScene.h"
+#include "menus/hq/HQMenuScene.h"
+#include "menus/prestige/PrestigeMenuScene.h"
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
 #include "presentation/hq/HQScene.h"
 #include "presentation/models/ItemModels.h"
 #include "presentation/sound/SoundScene.h"
+#include "services/ads/AdsScene.h"
 #include "services/analytics/AnalyticsScene.h"
 #include "world/buildings/BuildingsScene.h"
 #include "world/skins/SkinsScene.h"
@@ -30,6 +34,7 @@ void RegisterTemplates() {
     RegisterBuildingTemplates();
     RegisterTroopTemplates();
     RegisterHudTemplates();
+    RegisterPrestigeMenuTemplates();
 }
 
 void BuildLoadingScreen(SceneObject& root) {
@@ -49,6 +54,7 @@ void BuildBasics(SceneObject& root) {
 void BuildRules(SceneObject& root) {
     AddPlayerData(root);
     AddEconomy(root);
+    AddAds(root);
 }
 
 // The camera, the island and what stands and moves on it.
@@ -64,6 +70,9 @@ void BuildWorld(SceneObject& root) {
 // The HUD and its menus, and last the tutorial, which steers them.
 void BuildInterface(SceneObject& root) {
     AddHud(root);
+    AddHQMenu(root);
+    AddFacilitiesMenu(root);
+    AddPrestigeShop(root);
     AddBuildingEditControls(root);
     AddLoadCompleter(root);
 }

@@ -21,7 +21,8 @@ using namespace menus;
 UI_Facilities& UI_Facilities::Build(UI_BottomSlidingPanel& menu) {
     auto& tab = menu.m_FacilitiesTab->Add<UI_Facilities>();
     tab.m_BottomSlidingPanel = menu;
-    tab.m_FacilityItemTemplate = {"FacilityBar", [&tab](SceneObject& root) { UI_Facilities_ItemBar::Build(root, tab); }};
+    tab.m_FacilityItemTemplate = {"FacilityBar",
+                                  [&tab](SceneObject& root) { UI_Facilities_ItemBar::Build(root, tab); }};
     tab.m_SelectedFacIcon = kit::PictureOf(kit::Surface::Highlight);
     tab.m_VerticalOffset = kRowPitch;
     tab.m_ScrollRectComp = kit::AddScrollView({tab, "List"});

@@ -37,7 +37,8 @@ void UI_Facilities_ItemBar::Build(SceneObject& root, UI_Facilities& tab) {
     bar.m_LevelUpButton = row.buy;
     row.buy.m_Button->OnClick({&bar, &UI_Facilities_ItemBar::UpgradeFac});
 
-    auto& ability = AddRoundButton<UI_Button>({row.card, "Ability", At::Center(112, 112)}, ButtonColor::Blue, kSparkIcon);
+    auto& ability =
+        AddRoundButton<UI_Button>({row.card, "Ability", At::Center(112, 112)}, ButtonColor::Blue, kSparkIcon);
     ability.OnClick({&bar, &UI_Facilities_ItemBar::ShowPrestigeSkillInfo});
     ability.Owner().SetSiblingIndex(row.buy.Owner().SiblingIndex());
     bar.m_PrestigeEntry = ability.Owner();
@@ -131,10 +132,9 @@ void UI_Facilities_ItemBar::ShowPrestigeSkillInfo() {
 // --- The camera
 
 void UI_Facilities_ItemBar::ZoomTo(const FacilityData& facility) {
-    PlinkCameraManager::Instance()->ZoomToNewLocation(facility.m_InspectCameraAnchor, facility.m_InspectCameraAngle,
-                                                      facility.m_InspectCameraTiltAngle,
-                                                      facility.m_InspectCameraZoomValue,
-                                                      PlinkCameraManager::CameraMode::STATIC);
+    PlinkCameraManager::Instance()->ZoomToNewLocation(
+        facility.m_InspectCameraAnchor, facility.m_InspectCameraAngle, facility.m_InspectCameraTiltAngle,
+        facility.m_InspectCameraZoomValue, PlinkCameraManager::CameraMode::STATIC);
 }
 
 void UI_Facilities_ItemBar::OnClickItemBar() {

@@ -53,11 +53,15 @@ void UI_Facility_Icon::OnFacilityIconClicked() {
 
 void UI_Facility_Icon::HandlePress() {
     m_WasHeld = false;
+    m_PressedAt = Owner().Position();
     if (m_Interactable)
         CallLater(kHoldSeconds, &UI_Facility_Icon::HandleHold);
 }
 
 void UI_Facility_Icon::HandleHold() {
+    // The finger is scrolling the list.
+    if (Owner().Position() != m_PressedAt)
+        return;
     m_WasHeld = true;
     m_FacItemBar->OnIconClicked();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace plink {
@@ -30,6 +31,7 @@ private:
     Handle<UI_Facilities_ItemBar> m_FacItemBar;
     Handle<Image> m_FacIcon, m_Backing;
     bool m_Interactable = false;
+    Vec3 m_PressedAt{0.0f};
     // The latest press has lasted long enough to be no tap.
     bool m_WasHeld = false;
 };

@@ -53,8 +53,8 @@ void UI_PrestigeFacilities::SetupFacilityData(const FacilityData& facData) {
     const FacilityPrestigeData& ability = *facData.m_PrestigeData;
     m_AbilityNameText->SetText(Localised(ability.m_PrestigeAbilityNameLocalizationID));
     m_AbilityDescriptionText->SetText(Localised(ability.m_PrestigeAbilityLocalizationDescriptionID));
-    m_BenefitText->SetText(
-        Strings::Format(ability.m_BoostType == PrestigeAbilityBoostType::ADDITIVE ? "+{0}" : "X{0}", ability.m_BoostValue));
+    m_BenefitText->SetText(Strings::Format(ability.m_BoostType == PrestigeAbilityBoostType::ADDITIVE ? "+{0}" : "X{0}",
+                                           ability.m_BoostValue));
 
     const int price = ability.GetPrestigeUpgradeCost();
     const bool forSale = price >= 0;

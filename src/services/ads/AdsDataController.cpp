@@ -47,8 +47,8 @@ void AdsDataController::OnDestroy() {
 
 void AdsDataController::HandlePlayerDataLoaded(UserData& /*data*/) {
     SetupAdButton();
-    m_ActivateButton->SetActive(
-        std::ranges::any_of(m_BoostContainers, [](const auto& boost) { return boost->m_BoostController->IsUnlocked(); }));
+    m_ActivateButton->SetActive(std::ranges::any_of(
+        m_BoostContainers, [](const auto& boost) { return boost->m_BoostController->IsUnlocked(); }));
 }
 
 void AdsDataController::HandleBoostPrestige() {
@@ -106,9 +106,9 @@ void AdsDataController::ShowAdPopupPrompt() {
 
 void AdsDataController::ShowAd() {
     if (!Connection::Instance()->IsInternetConnected()) {
-        PlayerUIManager::Instance()->CreatePopupOneButton(Global_Localisation::GetText("POPUP_ERRORADS_TITLE"),
-                                                          Global_Localisation::GetText("MENU_NOCONNECTION"),
-                                                          Global_Localisation::GetText("MENU_REWARDS_OK"), nullptr, false);
+        PlayerUIManager::Instance()->CreatePopupOneButton(
+            Global_Localisation::GetText("POPUP_ERRORADS_TITLE"), Global_Localisation::GetText("MENU_NOCONNECTION"),
+            Global_Localisation::GetText("MENU_REWARDS_OK"), nullptr, false);
         return;
     }
     m_WatchAds = true;

@@ -19,10 +19,8 @@ using namespace economy;
 
 namespace {
 
-constexpr int kLastTutorialStage = 5;
-
 bool IsPastTutorial() {
-    return IsPlayerReady() && PlayerPreference::GetTutorialStarted() > kLastTutorialStage;
+    return IsPlayerReady() && PlayerPreference::IsTutorialFinished();
 }
 
 } // namespace
