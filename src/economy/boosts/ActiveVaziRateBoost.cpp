@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "presentation/effects/SpecialAbility3.h"
+#include "presentation/effects/SpecialAbilities.h"
 #include "presentation/sound/SoundInterface.h"
 
 namespace plink {

@@ -75,12 +75,12 @@ TEST_F(IslandTest, BuyingTheSkinThatChristmasShowsUnlocksIt) {
 
 TEST_F(IslandTest, SkinsReplaceEachOtherAndSurviveARestart) {
     Play("begin");
-    const int objects = CountObjects(IslandSkinManager::Instance()->Owner());
+    const int models = IslandSkinManager::Instance()->Owner().ChildCount();
     for (const auto skin : {IslandSkinEnum::SPRING, IslandSkinEnum::AUTUMN, IslandSkinEnum::LAVA})
         IslandSkinManager::Instance()->ChangeIslandSkin(skin);
     IslandHeadManager::Instance()->ChangeIslandHeadSkin(IslandHeadSkinEnum::HORNS);
     Play("wait 1");
-    EXPECT_EQ(CountObjects(IslandSkinManager::Instance()->Owner()), objects);
+    EXPECT_EQ(IslandSkinManager::Instance()->Owner().ChildCount(), models);
 
     Play("restart\n begin");
     EXPECT_TRUE(Pools().m_ActiveTiles.back()->Get<MeshRenderer>()->GetModel()->variant.tags.contains("lava"));
