@@ -12,6 +12,7 @@
 #include "menus/prestige/PrestigeMenuScene.h"
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
+#include "presentation/effects/EffectsScene.h"
 #include "presentation/hq/HQScene.h"
 #include "presentation/models/ItemModels.h"
 #include "presentation/sound/SoundScene.h"
@@ -33,6 +34,7 @@ void RegisterTemplates() {
     ItemModels::RegisterIcons();
     RegisterBuildingTemplates();
     RegisterTroopTemplates();
+    RegisterEffectTemplates();
     RegisterHudTemplates();
     RegisterPrestigeMenuTemplates();
 }
@@ -73,6 +75,7 @@ void BuildInterface(SceneObject& root) {
     AddHQMenu(root);
     AddFacilitiesMenu(root);
     AddPrestigeShop(root);
+    AddEffects(root);
     AddBuildingEditControls(root);
     AddLoadCompleter(root);
 }

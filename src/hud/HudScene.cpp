@@ -2,6 +2,7 @@
 
 #include "economy/hq/HQ_RuntimeData.h"
 #include "hud/HudViews.h"
+#include "hud/SortOrder.h"
 #include "hud/loading/UI_LoadingBar.h"
 #include "hud/loading/UI_LoadingText.h"
 #include "hud/panels/UI_Loading.h"
@@ -21,9 +22,6 @@ using namespace kit;
 using namespace hud;
 
 namespace {
-
-// The loading screen hides the HUD but not the panels: start-up may have to ask which account to keep.
-enum SortOrder : int { kHudOrder = 10, kLoadingOrder = 20, kPanelOrder = 30, kPopupOrder = 40, kTopmostOrder = 50 };
 
 constexpr float kBottomBarHeight = 48.0f;
 

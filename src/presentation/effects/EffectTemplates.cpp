@@ -8,6 +8,7 @@
 #include "presentation/effects/FX_HQLevelUPData.h"
 #include "presentation/effects/ParticleSystemDestroy.h"
 #include "presentation/effects/Particles.h"
+#include "presentation/prestige/PrestigeSequence_Controller.h"
 
 namespace plink {
 
@@ -70,11 +71,15 @@ void Register(const std::string& name, ObjectBuilder build) {
 } // namespace
 
 void RegisterEffectTemplates() {
+    Templates::Register(PrestigeSequence_Controller::kTemplatePath, PrestigeSequence_Controller::Build);
     Register("FXHQLevelUp", BuildHQLevelUp);
     Register("FXFacilitySpawn", BuildFacilitySpawn);
-    Register("FXFacilityLevelUp",
-             [](SceneObject& root) { BuildOneShot(root, {Arrows(5, 0.65f), Ripple(2.4f, kGold), Sparkles(6, 1.0f)}); });
-    Register("FXIslandTikoUnlock", [](SceneObject& root) { BuildOneShot(root, {Sparkles(10, 0.3f), Confetti(14, 0.5f)}); });
+    Register("FXFacilityLevelUp", [](SceneObject& root) {
+        BuildOneShot(root, {Arrows(5, 0.65f), Ripple(2.4f, kGold), Sparkles(6, 1.0f)});
+    });
+    Register("FXIslandTikoUnlock", [](SceneObject& root) {
+        BuildOneShot(root, {Sparkles(10, 0.3f), Confetti(14, 0.5f)});
+    });
     for (int tiles = 1; tiles <= kLargestFootprint; ++tiles) {
         const std::string size = std::to_string(tiles) + "Tile";
         Register("FXBuildingSpawn" + size, [tiles](SceneObject& root) { BuildScaffolding(root, tiles); });
@@ -91,8 +96,9 @@ void RegisterEffectTemplates() {
         BuildCanvasOneShot(root, {Rays(420.0f, 1.6f), Sparkles(16, 190.0f), Ripple(380.0f)});
     });
     Register("FXItemsUnlocked", BuildUnlockHalo);
-    Register("FXUnlockIconFeedback",
-             [](SceneObject& root) { BuildCanvasOneShot(root, {Sparkles(10, 130.0f), Ripple(260.0f, kGold)}); });
+    Register("FXUnlockIconFeedback", [](SceneObject& root) {
+        BuildCanvasOneShot(root, {Sparkles(10, 130.0f), Ripple(260.0f, kGold)});
+    });
     Register("FXGemBought", [](SceneObject& root) { BuildCurrencyShower(root, kit::kGemIcon, Color::Hex(0xFF8ADF)); });
     Register("FXSparksUsed", [](SceneObject& root) {
         BuildCanvasOneShot(root, {Fountain(kit::kSparkIcon, 12, 100.0f), Sparkles(16, 340.0f, kSparkBlue)});

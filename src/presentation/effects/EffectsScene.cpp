@@ -15,6 +15,8 @@
 #include "presentation/effects/SpecialAbilities.h"
 #include "presentation/effects/VaziFXPoolManager.h"
 #include "presentation/hq/HeadController.h"
+#include "presentation/speech/SpeechBubbleManager.h"
+#include "presentation/speech/UI_SpeechBubble.h"
 #include "presentation/speech/UI_SpeechBubbleFloatingTextFX.h"
 
 namespace plink {
@@ -66,7 +68,8 @@ void AddBattleEffects(SceneObject& effects) {
     battle.m_SmallHitFX = battle.m_MachinegunFlashesFX = blast(0.3f);
     battle.m_HitFX = battle.m_CannonTowerFireFX = battle.m_CannonTowerHitFX = blast(0.6f);
     battle.m_CannonTowerDeathFX = blast(1.2f);
-    battle.m_CannonTowerSmokeFX = {"Smoke", [](SceneObject& root) { BuildOneShot(root, {Dust(8, 0.1f, Color::Hex(0x77727E))}); }};
+    battle.m_CannonTowerSmokeFX = {
+        "Smoke", [](SceneObject& root) { BuildOneShot(root, {Dust(8, 0.1f, Color::Hex(0x77727E))}); }};
 }
 
 SceneObject& AddAbility(SceneObject& effects, const SceneObject& root, BoostType type, const char* name) {
@@ -127,8 +130,17 @@ void AddRaisedRate(SceneObject& effects, const SceneObject& root) {
     SceneObject& bokeh = root.GetInChildren<Camera>()->Owner().AddChild("Bokeh");
     bokeh.SetActive(false);
     AddChild(bokeh,
-             {.additive = true, .followsObject = true, .loop = true, .rate = 5.0f, .shape = EmitterShape::Box, .box = {1.4f, 2.8f, 0.1f},
-              .lifetime = {2.5f, 4.0f}, .speed = {0.03f, 0.08f}, .size = {0.08f, 0.22f}, .colors = {kGold.WithAlpha(0.45f)}, .opacityOverLife = {0.0f, 1.0f, 0.0f}},
+             {.additive = true,
+              .followsObject = true,
+              .loop = true,
+              .rate = 5.0f,
+              .shape = EmitterShape::Box,
+              .box = {1.4f, 2.8f, 0.1f},
+              .lifetime = {2.5f, 4.0f},
+              .speed = {0.03f, 0.08f},
+              .size = {0.08f, 0.22f},
+              .colors = {kGold.WithAlpha(0.45f)},
+              .opacityOverLife = {0.0f, 1.0f, 0.0f}},
              kForward * 2.0f);
     object.Add<SpecialAbility3>().m_BokehFx = bokeh;
 }
@@ -138,6 +150,7 @@ void AddRaisedRate(SceneObject& effects, const SceneObject& root) {
 void AddEffects(SceneObject& root) {
     SceneObject& effects = root.AddChild("Effects");
     AddPools(effects, root);
+    effects.Add<SpeechBubbleManager>().m_SpeechBubbleTemplate = {"SpeechBubble", UI_SpeechBubble::Build};
     AddBattleEffects(effects);
     AddAutoTap(effects, root);
     AddInstantPayout(effects, root);

@@ -20,7 +20,9 @@ public:
     SceneObject* TriggerHitFX(Vec3 position) const { return SpawnEffect(m_HitFX, position); }
     SceneObject* TriggerSmallHitFX(Vec3 position) const { return SpawnEffect(m_SmallHitFX, position); }
     SceneObject* TriggerCannonTowerHitFX(Vec3 position) const { return SpawnEffect(m_CannonTowerHitFX, position); }
-    SceneObject* TriggerMachinegunFlashesFX(Vec3 position) const { return SpawnEffect(m_MachinegunFlashesFX, position); }
+    SceneObject* TriggerMachinegunFlashesFX(Vec3 position) const {
+        return SpawnEffect(m_MachinegunFlashesFX, position);
+    }
 
     ObjectTemplate m_CannonTowerFireFX;
     ObjectTemplate m_CannonTowerDeathFX;

@@ -55,6 +55,7 @@ void AddHQHead(SceneObject& root) {
     SceneObject& growth = riser.AddChild("Growth");
     growth.SetLocalPosition(kUp * kPedestalHeight);
     growth.Add<HQ_HeadScaleBasedOnLvl>();
+    growth.AddChild("AboveHead").SetLocalPosition(kUp * (kHeadTop + 1.6f));
     SceneObject& mover = growth.AddChild("Mover");
     SceneObject& turner = mover.AddChild("Turner");
     SceneObject& head = turner.AddChild("Head");

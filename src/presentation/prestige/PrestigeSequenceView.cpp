@@ -29,9 +29,15 @@ struct Stage {
 Stage AddStage(SceneObject& root) {
     Widget& group = AddGroup({root, "Stage"});
     group.SetOpacity(0.0f);
-    AddParticles({group, "Stars", At::Center(0, 0)},
-                 {.picture = Pictures::Find("effects/sparkle"), .loop = true, .rate = 36.0f, .shape = EmitterShape::Box, .box = {1080.0f, 2400.0f, 0.0f},
-                  .lifetime = {1.5f, 3.0f}, .speed = 6.0f, .size = {14.0f, 44.0f}, .sizeOverLife = {0.0f, 1.0f, 0.0f}});
+    AddParticles({group, "Stars", At::Center(0, 0)}, {.picture = Pictures::Find("effects/sparkle"),
+                                                      .loop = true,
+                                                      .rate = 36.0f,
+                                                      .shape = EmitterShape::Box,
+                                                      .box = {1080.0f, 2400.0f, 0.0f},
+                                                      .lifetime = {1.5f, 3.0f},
+                                                      .speed = 6.0f,
+                                                      .size = {14.0f, 44.0f},
+                                                      .sizeOverLife = {0.0f, 1.0f, 0.0f}});
     AddImage({group, "Rays", At::Center(1500, 1500).Moved(0, 260)}, "effects/rays").SetColor(particles::kSparkBlue);
     AddIcon({group, "Island", At::Center(700, 700).Moved(0, -330)})
 .SetPicture(MakeModelIcon("CutsceneIsland", "island/sample", {.tags = {"basic"}}, {.size = kPicturePixels}));
@@ -54,10 +60,13 @@ AnimationClip SequenceClip(const Stage& stage, LensFlare& flare) {
     return AnimationClip("Sequence", kSequenceSeconds)
         .Fire(0.0f, "TriggerPrestigeSequenceAudio")
         .Fire(6.6f, "TriggerZoomAudio")
-        .Drive({sparks, [sparks](float rate) { sparks->m_Settings.rate = rate; }}, {{0.5f, 0.0f}, {6.0f, 60.0f}, {7.0f, 0.0f}})
+        .Drive({sparks, [sparks](float rate) { sparks->m_Settings.rate = rate; }},
+               {{0.5f, 0.0f}, {6.0f, 60.0f}, {7.0f, 0.0f}})
         .Scale("Island", {{1.5f, Vec3(1.0f)}, {6.5f, Vec3(0.0f), Ease::InQuad}})
         .Turn("Island", tremble)
-        .Scale("Head", {{0.0f, Vec3(1.0f)}, {6.4f, Vec3(1.4f)}, {6.9f, Vec3(1.1f)}, {kSequenceSeconds, Vec3(3.0f), Ease::InQuad}})
+        .Scale(
+            "Head",
+            {{0.0f, Vec3(1.0f)}, {6.4f, Vec3(1.4f)}, {6.9f, Vec3(1.1f)}, {kSequenceSeconds, Vec3(3.0f), Ease::InQuad}})
         .Turn("Head", tremble)
         .Scale("Rays", {{0.0f, Vec3(1.0f)}, {kSequenceSeconds, Vec3(2.4f), Ease::InQuad}})
         .Turn("Rays", {{0.0f, Vec3(0.0f)}, {kSequenceSeconds, Vec3(0.0f, 0.0f, 420.0f), Ease::InQuad}})
@@ -76,7 +85,8 @@ void PrestigeSequence_Controller::Build(SceneObject& root) {
     fader.SetColor(kNight.WithAlpha(0.0f));
     fader.SetTakesTouches(true);
     const Stage stage = AddStage(canvas.Owner());
-    auto& flare = AddImage({canvas, "Flare", At::Center(110, 110).Moved(0, 260)}, "effects/glare").Owner().Add<LensFlare>();
+    auto& flare =
+        AddImage({canvas, "Flare", At::Center(110, 110).Moved(0, 260)}, "effects/glare").Owner().Add<LensFlare>();
     flare.SetBrightness(0.0f);
     self.m_Fader = fader;
     self.m_LensFlare = flare;
@@ -91,11 +101,13 @@ void PrestigeSequence_Controller::Build(SceneObject& root) {
             .Fire(seconds, "DestroyPrestigeObject");
     };
     auto& animator = root.Add<Animator>();
-    animator.AddState(AnimationClip("FadeIn", 2.0f * kFadeSeconds)
-                          .Drive({&fader, &Image::SetAlpha}, {{0.0f, 0.0f}, {kFadeSeconds, 1.0f}})
-                          .Drive({&stage.group, &Widget::SetOpacity}, {{kFadeSeconds / 2.0f, 0.0f}, {2.0f * kFadeSeconds, 1.0f}}));
+    animator.AddState(
+        AnimationClip("FadeIn", 2.0f * kFadeSeconds)
+            .Drive({&fader, &Image::SetAlpha}, {{0.0f, 0.0f}, {kFadeSeconds, 1.0f}})
+            .Drive({&stage.group, &Widget::SetOpacity}, {{kFadeSeconds / 2.0f, 0.0f}, {2.0f * kFadeSeconds, 1.0f}}));
     animator.AddState(SequenceClip(stage, flare));
-    animator.AddState(leave("Outro", 1.2f).Drive({&fader, &Image::SetAlpha}, {{0.0f, 0.0f}}).Fire(0.6f, "RestartBGMAudio"));
+    animator.AddState(
+        leave("Outro", 1.2f).Drive({&fader, &Image::SetAlpha}, {{0.0f, 0.0f}}).Fire(0.6f, "RestartBGMAudio"));
     animator.AddState(leave("Skip", kFadeSeconds));
     animator.AddTransition(Animator::kAnyState, "Skip").OnTrigger("Skip");
     animator.AddTransition(Animator::kAnyState, "Outro").OnTrigger("Outro");

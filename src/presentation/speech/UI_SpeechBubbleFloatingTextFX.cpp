@@ -18,7 +18,8 @@ void UI_SpeechBubbleFloatingTextFX::Build(SceneObject& root) {
 
     auto& animator = root.Add<Animator>();
     animator.AddState("Rest");
-    animator.AddState(AnimationClip("Pop", 0.3f).Scale("Label", {{0.0f, Vec3(0.3f)}, {0.3f, Vec3(1.0f), Ease::OutBack}}));
+    animator.AddState(
+        AnimationClip("Pop", 0.3f).Scale("Label", {{0.0f, Vec3(0.3f)}, {0.3f, Vec3(1.0f), Ease::OutBack}}));
     animator.AddTransition(Animator::kAnyState, "Pop").OnTrigger("TriggerAnimation");
 }
 

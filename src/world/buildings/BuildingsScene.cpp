@@ -11,6 +11,7 @@
 #include "presentation/models/ItemModels.h"
 #include "presentation/shaders/Building_ShaderController.h"
 #include "presentation/sound/ModelSounds.h"
+#include "presentation/speech/SpeechBubbleSpawner.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/buildings/BuildingPlacementSettings.h"
 #include "world/buildings/Building_DataScript.h"
@@ -81,6 +82,14 @@ void BuildBuilding(SceneObject& building, const ItemModel& item) {
         collider.SetBox({mesh->bounds.min + middle, mesh->bounds.max + middle});
         if (mesh->joints.size() > 1)
             AddIdleMovement(building);
+    }
+
+    // Only where somebody lives, and seldom, or a full island would never stop talking.
+    if (item.base.find("BARRACKS") != std::string::npos) {
+        auto& speech = building.Add<SpeechBubbleSpawner>();
+        speech.m_MinSpawnTime = 60.0f;
+        speech.m_MaxSpawnTime = 180.0f;
+        speech.m_SpeechBubbleOffset = kUp * placement.m_MaxHeight;
     }
 
     auto& shader = building.Add<Building_ShaderController>();
