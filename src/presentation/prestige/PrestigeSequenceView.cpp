@@ -40,7 +40,7 @@ Stage AddStage(SceneObject& root) {
                                                       .sizeOverLife = {0.0f, 1.0f, 0.0f}});
     AddImage({group, "Rays", At::Center(1500, 1500).Moved(0, 260)}, "effects/rays").SetColor(particles::kSparkBlue);
     AddIcon({group, "Island", At::Center(700, 700).Moved(0, -330)})
-.SetPicture(MakeModelIcon("CutsceneIsland", "island/sample", {.tags = {"basic"}}, {.size = kPicturePixels}));
+        .SetPicture(MakeModelIcon("CutsceneIsland", "island/sample", {.tags = {"basic"}}, {.size = kPicturePixels}));
 
     ParticleSettings rising = particles::Glitter(0.0f, 300.0f);
     rising.picture = Pictures::Find(kSparkIcon);
@@ -48,7 +48,8 @@ Stage AddStage(SceneObject& root) {
     rising.speed = {-260.0f, -160.0f};
     ParticleSystem& sparks = AddParticles({group, "Sparks", At::Center(0, 0).Moved(0, -280)}, rising);
     AddIcon({group, "Head", At::Center(520, 520).Moved(0, 260)})
-.SetPicture(MakeModelIcon("CutsceneHead", "island/head_basic", {}, {.size = kPicturePixels, .yaw = 180.0f, .pitch = 8.0f}));
+        .SetPicture(MakeModelIcon("CutsceneHead", "island/head_basic", {},
+                                  {.size = kPicturePixels, .yaw = 180.0f, .pitch = 8.0f}));
     return {group, sparks};
 }
 
