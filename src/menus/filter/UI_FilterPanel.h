@@ -17,8 +17,11 @@ class Widget;
 // which comes back with it and lasts as long as the scene. During the tutorial both lists hold its items only.
 class UI_FilterPanel : public Component {
 public:
-    void ShowFilterPanel() { SetVisible(true); }
-    void HideFilterPanel() { SetVisible(false); }
+    // Builds it in the menu's place for it.
+    static UI_FilterPanel& Build(UI_BottomSlidingPanel& menu, UI_Buildings& buildings, UI_Troops& troops);
+
+    void ShowFilterPanel() { m_IsVisible = true; }
+    void HideFilterPanel() { m_IsVisible = false; }
     bool GetFilterPanelState() const { return m_IsVisible; }
     // Offers the types of "troop" or of "building"; "seasonal" offers both.
     void SetFilters(std::string_view currentTab);
@@ -44,15 +47,6 @@ public:
     // The current filter has changed; its buttons show it.
     Event<const ListFilter&> OnFilterChanged;
 
-    // --- Set in the scene
-
-    Handle<UI_BottomSlidingPanel> m_SlidingPanel;
-    Handle<UI_Buildings> m_BuildingUI;
-    Handle<UI_Troops> m_TroopUI;
-    // What slides.
-    Handle<Widget> m_Sheet;
-    Handle<SceneObject> m_TroopTypeFilter, m_BuildingTypeFilter;
-
 private:
     struct StaleLists {
         bool m_RefreshBuilding = false;
@@ -64,16 +58,22 @@ private:
     void OnAnimate() override;
     void OnDestroy() override;
 
-    void SetVisible(bool visible);
     void HideIfClickedOutside();
     void SetCurrent(const ListFilter& filter);
-    void PopulateBuildings(const ListFilter& filter);
-    void PopulateTroops(const ListFilter& filter);
+    void RestoreBuildingFilter();
+    void RestoreTroopFilter();
+
+    Handle<UI_BottomSlidingPanel> m_SlidingPanel;
+    Handle<UI_Buildings> m_BuildingUI;
+    Handle<UI_Troops> m_TroopUI;
+    // What slides.
+    Handle<Widget> m_Sheet;
+    Handle<SceneObject> m_TroopTypeFilter, m_BuildingTypeFilter;
 
     ListFilter m_Current{.availability = AvailabilityType::UNLOCKED};
     ListFilter m_BuildingSave = m_Current;
     ListFilter m_TroopSave = m_Current;
-    // The level for which the buildings list was filled.
+    // The level at which the buildings tab was last shown.
     int m_ListedHQLevel = 0;
     bool m_IsVisible = false;
     // How far the sheet has slid in, from 0 to 1.

@@ -37,7 +37,7 @@ public:
 
     // --- Set in the scene
 
-    // Its root has an ItemBar.
+    // Its root has an ItemBar, and hangs from the top of its parent.
     ObjectTemplate m_BarTemplate;
     Handle<ScrollView> m_ScrollRect;
     // Shown while there are no rows.
@@ -49,10 +49,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void HandleScrolled();
     // Brings the bars to the rows that are in view, however far the list has moved.
     void PopulateInViewList();
     void PutOnBar(int row);
-    void TurnOffAllChildren();
+    std::span<const Handle<ItemBar>> BarsInUse() const;
     bool IsTutorialWaiting() const;
 
     std::vector<Handle<ItemBar>> m_ItemBarPool;
