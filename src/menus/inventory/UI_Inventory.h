@@ -7,11 +7,10 @@
 
 namespace plink {
 
+class OwnedItems;
 class ScrollView;
 class Text;
 class UI_Button;
-class Widget;
-enum class ItemKind;
 
 // The screen that lists everything the player owns, on the island or stored: troops on one tab, buildings on the
 // other, a button for each kind. It closes when a building edit starts.
@@ -41,6 +40,7 @@ private:
         Event<> allKept;
     };
     struct Page {
+        const OwnedItems* items = nullptr;
         Handle<UI_Button> tabButton;
         Handle<Text> countText;
         Handle<ScrollView> list;
@@ -52,10 +52,10 @@ private:
 
     void Close();
     void ShowSelectedTab(int index);
-    void PopulateButtons(int index);
     void UpdateTroopAmountText();
 
-    static Widget& AddButtonRow(Widget& content);
+    // UI_InventoryView.cpp
+    static void PopulateButtons(const Page& page);
 
     std::array<Page, kTabCount> m_Pages;
     int m_SelectedTabIndex = kTroopsTab;

@@ -1,0 +1,82 @@
+#include "menus/inventory/UI_Inventory.h"
+
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "foundation/GlobalEvents.h"
+#include "hud/Neighbours.h"
+#include "hud/PlayerUIManager.h"
+#include "hud/panels/UI_Panel.h"
+#include "hud/widgets/UI_Button.h"
+#include "menus/inventory/OwnedItems.h"
+
+namespace plink {
+
+using namespace hud;
+
+void UI_Inventory::OnEnable() {
+    GlobalEvents::OnModifyBuildings.Add(this, &UI_Inventory::Close);
+    OnTroopAmountChanged().Add(this, &UI_Inventory::UpdateTroopAmountText);
+    PlayerUIManager::Instance()->m_InventoryPanelOpen = true;
+}
+
+void UI_Inventory::OnDisable() {
+    GlobalEvents::OnModifyBuildings.Remove(this, &UI_Inventory::Close);
+    OnTroopAmountChanged().Remove(this, &UI_Inventory::UpdateTroopAmountText);
+    if (PlayerUIManager::HasInstance())
+        PlayerUIManager::Instance()->m_InventoryPanelOpen = false;
+}
+
+void UI_Inventory::Initialise() {
+    PlayerUIManager::Instance()->UpdateInventoryNotificationIcon(false);
+    for (const Page& page : m_Pages)
+        PopulateButtons(page);
+    m_Pages[kBuildingsTab].countText->SetText(
+        std::to_string(Account().m_UserData.m_AllBuildingData.m_AllCreatedBuildingData.size()));
+    UpdateTroopAmountText();
+    ShowSelectedTab(kTroopsTab);
+}
+
+void UI_Inventory::Close() {
+    UI_Panel::Instance()->OnCloseBtnClicked();
+}
+
+void UI_Inventory::OnClickTab(int index) {
+    PlayCue(&SoundMusicManager::PlayUISelect);
+    ShowSelectedTab(index);
+}
+
+void UI_Inventory::ShowSelectedTab(int index) {
+    m_SelectedTabIndex = index;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        m_Pages[tab].list->Owner().SetActive(tab == index);
+        m_Pages[tab].tabButton->ToggleBackingSprite(tab == index);
+    }
+}
+
+void UI_Inventory::UpdateTroopAmountText() {
+    m_Pages[kTroopsTab].countText->SetText(
+        Strings::Format("{0}/{1} {2} ({3} {4})", OwnedItems::Troops().NumberOnIsland(),
+                        Settings().m_MaximumNumberOfTroops, Localised("MENU_INVENTORY_PANEL_ACTIVE"),
+                        Account().m_UserData.GetNumberOfTroopsOwned(), Localised("MENU_INVENTORY_PANEL_TOTAL")));
+}
+
+void UI_Inventory::KeepAllConfirmation() {
+    const OwnedItems& items = *m_Pages[m_SelectedTabIndex].items;
+    PlayerUIManager& hud = *PlayerUIManager::Instance();
+    if (items.NumberOnIsland() == 0) {
+        hud.AddErrorMessage(Localised("POPUP_ERRORMSG_NONETOKEEP", items.Plural()), true);
+        return;
+    }
+    hud.CreatePopup(Localised("POPUP_KEEPALL_TITLE", items.Plural()), Localised("POPUP_KEEPALL_DESC", items.Plural()),
+                    Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"), Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"),
+                    {this, &UI_Inventory::KeepAll}, {});
+}
+
+void UI_Inventory::KeepAll() {
+    const OwnedItems& items = *m_Pages[m_SelectedTabIndex].items;
+    items.KeepAll();
+    SendAllKept();
+    PlayerUIManager::Instance()->AddErrorMessage(Localised("POPUP_ERRORMSG_KEEPALL", items.Plural()), true);
+}
+
+} // namespace plink
