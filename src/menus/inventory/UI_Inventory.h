@@ -44,7 +44,6 @@ private:
         Handle<UI_Button> tabButton;
         Handle<Text> countText;
         Handle<ScrollView> list;
-        Handle<Text> emptyText;
     };
 
     void OnEnable() override;
