@@ -1,0 +1,63 @@
+#include "menus/buildings/UI_Buildings_ItemBar.h"
+
+#include "foundation/GlobalEvents.h"
+#include "hud/Neighbours.h"
+#include "hud/PlayerUIManager.h"
+#include "hud/menu/UI_BottomSlidingPanel.h"
+#include "hud/popups/UI_Popup_ItemInfo.h"
+#include "menus/inventory/OwnedItems.h"
+#include "world/buildings/BuildingDataManager.h"
+#include "world/tiles/Global_TilePoolManager.h"
+
+namespace plink {
+
+using namespace hud;
+
+UI_Buildings_ItemBar::UI_Buildings_ItemBar() : ItemBar(OwnedItems::Buildings(), "MENU_BUILD_BUTTON_BUY") {}
+
+void UI_Buildings_ItemBar::Initialise(const BuildingUnlockData& unlockData) {
+    m_UnlockData = unlockData;
+    ShowItem(unlockData.m_TechnicalName);
+}
+
+const PlinkNumber& UI_Buildings_ItemBar::Price() const {
+    return BuildingDataManager::Instance()->GetNextBuildingCost();
+}
+
+std::optional<ItemBar::Lock> UI_Buildings_ItemBar::FindLock() const {
+    const BuildingUnlockData& row = m_UnlockData;
+    const std::string& required = row.m_UnlockBuildingRequiredTechnicalName;
+    if (row.m_UnlockCondition == BuildingUnlockCondition::PREVBUILDINGBUILT &&
+        Account().m_UserData.GetSpecificBuildingOwnedCount(required) < row.m_UnlockBuildingQuantity) {
+        const std::string need =
+            Localised("UNLOCK_CONDITION_BUILDINGREQ", row.m_UnlockBuildingQuantity, Localised(required + "_NAME"));
+        return Lock{.stateText = need, .costText = Localised("MENU_BUILD_BUTTON_BUY"), .refusal = need};
+    }
+    if (row.m_UnlockCondition == BuildingUnlockCondition::HQLEVEL && Account().GetHQLevel() < row.m_HQLevelRequired) {
+        const std::string need = Localised("REQUIRE_HQ_LVL");
+        const std::string level = std::to_string(row.m_HQLevelRequired);
+        return Lock{.stateText = need + level,
+                    .costText = Localised("MENU_UPGRADE_BUTTON_LEVELUP") + Localised("MENU_BIGHQ_NAME"),
+                    .refusal = need + " " + level};
+    }
+    return std::nullopt;
+}
+
+void UI_Buildings_ItemBar::StartPurchase() {
+    if (Global_TilePoolManager::Instance()->GetBuildableTileCount() == 0) {
+        PlayerUIManager::Instance()->AddErrorMessage(Localised("POPUP_ERRORMSG_NOFREETILE"), true);
+        return;
+    }
+    if (!BuildingDataManager::Instance()->CreateBuildingForPlacement(m_UnlockData.m_TechnicalName, &m_UnlockData))
+        return;
+    // The menu comes back on this tab when edit mode ends.
+    UI_BottomSlidingPanel::Instance()->UpdateUseLastSelectedIndex(true);
+    GlobalEvents::SendModifyBuildingEvent();
+    GlobalEvents::SendEnterEditMode();
+}
+
+void UI_Buildings_ItemBar::FillInfo(UI_Popup_ItemInfo& popup) const {
+    popup.Initialise(m_UnlockData);
+}
+
+} // namespace plink
