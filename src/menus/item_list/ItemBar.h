@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <optional>
+
+namespace plink {
+
+class Image;
+class OwnedItems;
+class PlinkNumber;
+class Text;
+class UI_Button;
+class UI_Popup_ItemInfo;
+
+// One bar of an ItemList: an item's icon and name, how many of it the player has, and a buy button that shows the price
+// or what must be done first. The button can always be pressed, and says why when it refuses. Pressing the rest of the
+// bar opens the item's card.
+class ItemBar : public Component {
+public:
+    // Lays the bar out on its own object.
+    void Build();
+
+    // Follows the player's counts, unlocks and Rudar.
+    void UpdateUI();
+    // For the tutorial: it is unlocked, and the player has more than its price.
+    bool IsWorthPointingAt() const;
+
+    const std::string& TechnicalName() const { return m_TechnicalName; }
+    SceneObject& PurchaseButton() const;
+
+protected:
+    // What keeps an item from being bought, in the player's language.
+    struct Lock {
+        std::string stateText;
+        std::string costText;
+        std::string refusal;
+    };
+
+    ItemBar(const OwnedItems& items, std::string_view buyTextId) : m_Items(items), m_BuyTextId(buyTextId) {}
+
+    virtual const PlinkNumber& Price() const = 0;
+    virtual bool IsUnlocked() const = 0;
+    virtual std::optional<Lock> FindLock() const = 0;
+    // For an item that has no lock and that the player can pay for.
+    virtual void StartPurchase() = 0;
+    virtual void FillInfo(UI_Popup_ItemInfo& popup) const = 0;
+
+    void ShowItem(const std::string& techName);
+    // True, with a message, when the player has less than the price.
+    bool RefuseIfTooDear() const;
+
+private:
+    void HandleBuyClicked();
+    void ShowInfo();
+    void EvaluateActivateButton(bool canBuy);
+
+    const OwnedItems& m_Items;
+    std::string_view m_BuyTextId;
+    std::string m_TechnicalName;
+
+    Handle<Image> m_Icon, m_CurrencyIcon;
+    Handle<Text> m_NameText, m_OwnedText, m_ButtonStateText, m_CostOnButtonText;
+    Handle<UI_Button> m_LevelUpButton;
+};
+
+} // namespace plink
