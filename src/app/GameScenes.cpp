@@ -10,6 +10,7 @@
 #include "menus/facilities/FacilitiesMenuScene.h"
 #include "menus/hq/HQMenuScene.h"
 #include "menus/prestige/PrestigeMenuScene.h"
+#include "menus/item_list/ItemMenusScene.h"
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
 #include "presentation/effects/EffectsScene.h"
@@ -37,6 +38,7 @@ void RegisterTemplates() {
     RegisterEffectTemplates();
     RegisterHudTemplates();
     RegisterPrestigeMenuTemplates();
+    RegisterItemMenuTemplates();
 }
 
 void BuildLoadingScreen(SceneObject& root) {
@@ -77,6 +79,7 @@ void BuildInterface(SceneObject& root) {
     AddPrestigeShop(root);
     AddEffects(root);
     AddBuildingEditControls(root);
+    AddItemMenus(root);
     AddLoadCompleter(root);
 }
 

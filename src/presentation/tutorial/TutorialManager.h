@@ -13,6 +13,7 @@ public:
     void ShowTutorialFacilities();
     void ShowTutorialBuildings();
     void ShowTutorialTroops();
+    void LoadTutorialInventory();
     TutorialQuestEnum m_CurrentState = TutorialQuestEnum::PHASE1_TUTORIALNOTSTARTED;
 };
 
