@@ -1,8 +1,7 @@
 #include "menus/buildings/UI_Buildings_ItemBar.h"
 
 #include "foundation/GlobalEvents.h"
-#include "hud/Neighbours.h"
-#include "hud/PlayerUIManager.h"
+#include "menus/shared/Purchases.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
 #include "hud/popups/UI_Popup_ItemInfo.h"
 #include "menus/inventory/OwnedItems.h"
@@ -11,7 +10,7 @@
 
 namespace plink {
 
-using namespace hud;
+using namespace menus;
 
 UI_Buildings_ItemBar::UI_Buildings_ItemBar() : ItemBar(OwnedItems::Buildings(), "MENU_BUILD_BUTTON_BUY") {}
 
@@ -34,18 +33,16 @@ std::optional<ItemBar::Lock> UI_Buildings_ItemBar::FindLock() const {
         return Lock{.stateText = need, .costText = Localised("MENU_BUILD_BUTTON_BUY"), .refusal = need};
     }
     if (row.m_UnlockCondition == BuildingUnlockCondition::HQLEVEL && Account().GetHQLevel() < row.m_HQLevelRequired) {
-        const std::string need = Localised("REQUIRE_HQ_LVL");
-        const std::string level = std::to_string(row.m_HQLevelRequired);
-        return Lock{.stateText = need + level,
+        return Lock{.stateText = Localised("REQUIRE_HQ_LVL") + std::to_string(row.m_HQLevelRequired),
                     .costText = Localised("MENU_UPGRADE_BUTTON_LEVELUP") + Localised("MENU_BIGHQ_NAME"),
-                    .refusal = need + " " + level};
+                    .refusal = RequiresHQLevelText(row.m_HQLevelRequired)};
     }
     return std::nullopt;
 }
 
 void UI_Buildings_ItemBar::StartPurchase() {
     if (Global_TilePoolManager::Instance()->GetBuildableTileCount() == 0) {
-        PlayerUIManager::Instance()->AddErrorMessage(Localised("POPUP_ERRORMSG_NOFREETILE"), true);
+        Refuse(Localised("POPUP_ERRORMSG_NOFREETILE"));
         return;
     }
     if (!BuildingDataManager::Instance()->CreateBuildingForPlacement(m_UnlockData.m_TechnicalName, &m_UnlockData))

@@ -3,8 +3,9 @@
 #include "foundation/GlobalEvents.h"
 #include "foundation/Logging.h"
 #include "foundation/templates/TemplateDataManager.h"
-#include "hud/Neighbours.h"
-#include "hud/PlayerUIManager.h"
+#include "menus/shared/Purchases.h"
+#include "presentation/camera/PlinkCameraManager.h"
+#include "presentation/sound/SoundInterface.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/buildings/Building_DataScript.h"
@@ -13,7 +14,7 @@
 
 namespace plink {
 
-using namespace hud;
+using namespace menus;
 
 namespace {
 
@@ -53,7 +54,7 @@ public:
     bool IsAtCap() const override { return NumberOnIsland() >= Settings().m_MaximumNumberOfTroops; }
 
     void PlaceItem(const std::string& techName) const override {
-        PlayCue(&SoundMusicManager::PlayUIClick);
+        SoundInterface::Forward(&SoundMusicManager::PlayUIClick);
         const auto& records = Account().m_UserData.m_AllTroopData.m_AllCreatedTroopData;
         const auto stored = std::ranges::find_if(
             records, [&](const auto& record) { return record->m_TechName == techName && !record->m_Placed; });
@@ -120,10 +121,10 @@ public:
 
     void PlaceItem(const std::string& techName) const override {
         if (Global_TilePoolManager::Instance()->GetBuildableTileCount() == 0) {
-            PlayerUIManager::Instance()->AddErrorMessage(Localised("POPUP_ERRORMSG_NOFREETILE"), true);
+            Refuse(Localised("POPUP_ERRORMSG_NOFREETILE"));
             return;
         }
-        PlayCue(&SoundMusicManager::PlayUIClick);
+        SoundInterface::Forward(&SoundMusicManager::PlayUIClick);
         if (Manager().CreateBuildingForPlacement(techName))
             StartEditing();
     }
@@ -136,8 +137,9 @@ public:
         });
         if (building == buildings.end())
             return;
-        IslandCamera().ZoomToNewLocation(Manager().PickUpBuilding((*building)->Owner()), CameraMode::EDIT);
-        IslandCamera().ResetDefaultCameraLimits();
+        PlinkCameraManager& camera = *PlinkCameraManager::Instance();
+        camera.ZoomToNewLocation(Manager().PickUpBuilding((*building)->Owner()), PlinkCameraManager::CameraMode::EDIT);
+        camera.ResetDefaultCameraLimits();
         StartEditing();
     }
 

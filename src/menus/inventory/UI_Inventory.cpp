@@ -3,7 +3,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalEvents.h"
-#include "hud/Neighbours.h"
+#include "menus/shared/Purchases.h"
+#include "presentation/sound/SoundInterface.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/widgets/UI_Button.h"
@@ -11,7 +12,7 @@
 
 namespace plink {
 
-using namespace hud;
+using namespace menus;
 
 void UI_Inventory::OnEnable() {
     GlobalEvents::OnModifyBuildings.Add(this, &UI_Inventory::Close);
@@ -41,7 +42,7 @@ void UI_Inventory::Close() {
 }
 
 void UI_Inventory::OnClickTab(int index) {
-    PlayCue(&SoundMusicManager::PlayUISelect);
+    SoundInterface::Forward(&SoundMusicManager::PlayUISelect);
     ShowSelectedTab(index);
 }
 
@@ -62,12 +63,11 @@ void UI_Inventory::UpdateTroopAmountText() {
 
 void UI_Inventory::KeepAllConfirmation() {
     const OwnedItems& items = *m_Pages[m_SelectedTabIndex].items;
-    PlayerUIManager& hud = *PlayerUIManager::Instance();
     if (items.NumberOnIsland() == 0) {
-        hud.AddErrorMessage(Localised("POPUP_ERRORMSG_NONETOKEEP", items.Plural()), true);
+        Refuse(Localised("POPUP_ERRORMSG_NONETOKEEP", items.Plural()));
         return;
     }
-    hud.CreatePopup(Localised("POPUP_KEEPALL_TITLE", items.Plural()), Localised("POPUP_KEEPALL_DESC", items.Plural()),
+    PlayerUIManager::Instance()->CreatePopup(Localised("POPUP_KEEPALL_TITLE", items.Plural()), Localised("POPUP_KEEPALL_DESC", items.Plural()),
                     Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"), Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"),
                     {this, &UI_Inventory::KeepAll}, {});
 }
@@ -76,7 +76,7 @@ void UI_Inventory::KeepAll() {
     const OwnedItems& items = *m_Pages[m_SelectedTabIndex].items;
     items.KeepAll();
     SendAllKept();
-    PlayerUIManager::Instance()->AddErrorMessage(Localised("POPUP_ERRORMSG_KEEPALL", items.Plural()), true);
+    ShowMessage(Localised("POPUP_ERRORMSG_KEEPALL", items.Plural()), true);
 }
 
 } // namespace plink

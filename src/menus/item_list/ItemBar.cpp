@@ -1,38 +1,37 @@
 #include "menus/item_list/ItemBar.h"
 
-#include "hud/HudViews.h"
-#include "hud/Neighbours.h"
+#include "menus/shared/Purchases.h"
+#include "presentation/sound/SoundInterface.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/popups/UI_Popup_ItemInfo.h"
 #include "menus/inventory/OwnedItems.h"
+#include "menus/shared/MenuParts.h"
 
 namespace plink {
 
-using namespace hud;
+using namespace menus;
+
+namespace {
+
+constexpr std::string_view kLockIcon = "UI/UIAssets/HUD/Lock";
+
+} // namespace
 
 void ItemBar::Build() {
-    using namespace kit;
-    Image& row = AddListRow(Spot::On(Owner(), At::Top(176)));
-    MakePressable<UI_Button>(row).OnClick({this, &ItemBar::ShowInfo});
-    m_Icon = AddIcon({row, "Icon", At::Left(140)});
-    Widget& words = AddColumn({row, "Words"}, 0);
-    m_NameText = AddLabel({words, "Name"}, kHeading.Left());
-    m_OwnedText = AddLabel({words, "Owned", At::Top(40)}, kCaption.Left());
-    m_LevelUpButton = AddBlankButton<UI_Button>({row, "Buy", At::Left(380)}, ButtonColor::Gold);
-    m_LevelUpButton->OnClick({this, &ItemBar::HandleBuyClicked});
-    Widget& face = AddColumn({FaceOf(*m_LevelUpButton), "Lines"}, 0);
-    m_ButtonStateText = AddLabel({face, "State"}, kCaption);
-    const auto tag = AddPriceTag({face, "Price", At::Top(48)}, kRudarIcon);
-    m_CurrencyIcon = tag.icon;
-    m_CostOnButtonText = tag.amount;
-}
-
-void ItemBar::EvaluateActivateButton(bool canBuy) {
-    m_LevelUpButton->backingImage->SetColor(canBuy ? kWhite : kit::kDarkened);
+    const MenuRow row = AddMenuRow(kit::Spot::On(Owner(), At::Top(kRowHeight)), kit::kRudarIcon);
+    kit::MakePressable<UI_Button>(row.card).OnClick({this, &ItemBar::ShowInfo});
+    row.buy.m_Button->OnClick({this, &ItemBar::HandleBuyClicked});
+    row.buy.m_CaptionText->SetText(Localised(m_BuyTextId));
+    m_Icon = row.icon;
+    m_NameText = row.name;
+    m_OwnedText = row.detail;
+    // Beside the button, since it names a building and would not fit on it.
+    m_RequirementText = AddText({row.texts, "Requirement", At::Top(kFit)}, kit::kCaption.Colored(kit::kBadInk).Left());
+    m_Buy = row.buy;
 }
 
 SceneObject& ItemBar::PurchaseButton() const {
-    return m_LevelUpButton->Owner();
+    return m_Buy->Owner();
 }
 
 void ItemBar::ShowItem(const std::string& techName) {
@@ -53,9 +52,13 @@ void ItemBar::UpdateUI() {
     m_OwnedText->SetText(owned);
 
     const std::optional<Lock> lock = FindLock();
-    m_ButtonStateText->SetText(lock ? lock->stateText : Localised(m_BuyTextId));
-    m_CostOnButtonText->SetText(lock ? lock->costText : Price().GetBigNumberFormat());
-    EvaluateActivateButton(!lock && Price() <= Account().GetRudar());
+    m_RequirementText->SetActive(lock.has_value());
+    if (lock)
+        m_RequirementText->SetText(lock->stateText);
+    m_Buy->m_CaptionText->SetActive(!lock);
+    m_Buy->m_CurrencyIcon->SetPicture(lock ? kLockIcon : kit::kRudarIcon);
+    m_Buy->m_CostText->SetText(lock ? lock->costText : Price().GetBigNumberFormat());
+    m_Buy->SetOpen(!lock && Price() <= Account().GetRudar());
 }
 
 bool ItemBar::IsWorthPointingAt() const {
@@ -65,21 +68,21 @@ bool ItemBar::IsWorthPointingAt() const {
 bool ItemBar::RefuseIfTooDear() const {
     const bool tooDear = Price() > Account().GetRudar();
     if (tooDear)
-        PlayerUIManager::Instance()->AddErrorMessage(Localised("POPUP_ERRORMSG_NOTENOUGHKOINS"), true);
+        RefuseForRudar();
     return tooDear;
 }
 
 void ItemBar::HandleBuyClicked() {
     if (const std::optional<Lock> lock = FindLock()) {
-        PlayerUIManager::Instance()->AddErrorMessage(lock->refusal, true);
+        Refuse(lock->refusal);
     } else if (!RefuseIfTooDear()) {
-        PlayCue(&SoundMusicManager::PlayUIActivateSpecialAbility);
+        SoundInterface::Forward(&SoundMusicManager::PlayUIActivateSpecialAbility);
         StartPurchase();
     }
 }
 
 void ItemBar::ShowInfo() {
-    PlayCue(&SoundMusicManager::PlayUIClick);
+    SoundInterface::Forward(&SoundMusicManager::PlayUIClick);
     if (auto* popup = UI_Panel::Open<UI_Popup_ItemInfo>(PanelEnum::UI_Popup_ItemInfo))
         FillInfo(*popup);
 }

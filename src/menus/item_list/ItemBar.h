@@ -6,12 +6,12 @@
 
 namespace plink {
 
+class BuyButton;
 class Image;
 class OwnedItems;
 class PlinkNumber;
-class Text;
-class UI_Button;
 class UI_Popup_ItemInfo;
+class UI_TextmeshWithUnderlay;
 
 // One bar of an ItemList: an item's icon and name, how many of it the player has, and a buy button that shows the price
 // or what must be done first. The button can always be pressed, and says why when it refuses. Pressing the rest of the
@@ -53,15 +53,14 @@ protected:
 private:
     void HandleBuyClicked();
     void ShowInfo();
-    void EvaluateActivateButton(bool canBuy);
 
     const OwnedItems& m_Items;
     std::string_view m_BuyTextId;
     std::string m_TechnicalName;
 
-    Handle<Image> m_Icon, m_CurrencyIcon;
-    Handle<Text> m_NameText, m_OwnedText, m_ButtonStateText, m_CostOnButtonText;
-    Handle<UI_Button> m_LevelUpButton;
+    Handle<Image> m_Icon;
+    Handle<UI_TextmeshWithUnderlay> m_NameText, m_OwnedText, m_RequirementText;
+    Handle<BuyButton> m_Buy;
 };
 
 } // namespace plink

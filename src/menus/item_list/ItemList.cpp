@@ -1,11 +1,10 @@
 #include "menus/item_list/ItemList.h"
 
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
 #include "foundation/GlobalEvents.h"
 #include "hud/panels/UI_Panel.h"
 #include "menus/item_list/ItemBar.h"
-#include "presentation/tutorial/TutorialManager.h"
+#include "menus/shared/MenuParts.h"
+#include "menus/shared/Purchases.h"
 
 namespace plink {
 
@@ -46,7 +45,7 @@ void ItemList::Show(int rowCount, FillBar fill) {
 }
 
 void ItemList::ResizeScrollRect() {
-    m_ScrollRect->m_Content->SetHeight(float(m_RowCount) * kVerticalOffset);
+    m_ScrollRect->m_Content->SetHeight(float(m_RowCount) * menus::kRowPitch);
     m_ScrollRect->SetVerticalPosition(m_LastScrollValue);
 }
 
@@ -58,7 +57,7 @@ void ItemList::HandleScrolled() {
 void ItemList::PopulateInViewList() {
     if (m_RowCount <= kPoolSize)
         return;
-    const int firstInView = int(m_ScrollRect->m_Content->AnchoredPosition().y / kVerticalOffset);
+    const int firstInView = int(m_ScrollRect->m_Content->AnchoredPosition().y / menus::kRowPitch);
     const int top = std::clamp(firstInView, 0, m_RowCount - kPoolSize);
     const int oldTop = std::exchange(m_TopFilteredActiveIndex, top);
     for (int row = top; row < top + kPoolSize; ++row)
@@ -68,7 +67,7 @@ void ItemList::PopulateInViewList() {
 
 void ItemList::PutOnBar(int row) {
     ItemBar& bar = *m_ItemBarPool[row % kPoolSize];
-    bar.Owner().GetWidget()->SetAnchoredY(-float(row) * kVerticalOffset);
+    bar.Owner().GetWidget()->SetAnchoredY(-float(row) * menus::kRowPitch);
     m_FillBar(bar, row);
 }
 
@@ -93,7 +92,7 @@ void ItemList::UpdateUI() {
 }
 
 bool ItemList::IsTutorialWaiting() const {
-    return TutorialManager::HasInstance() && TutorialManager::Instance()->m_CurrentState == m_TutorialQuest &&
+    return menus::IsTutorialAt(m_TutorialQuest) &&
            !(UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing());
 }
 

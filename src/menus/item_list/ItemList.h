@@ -16,8 +16,6 @@ class Text;
 class ItemList : public Component {
 public:
     static constexpr int kPoolSize = 6;
-    // From one row to the next.
-    static constexpr float kVerticalOffset = 190.0f;
 
     // Puts a row, given by its index, on a bar.
     using FillBar = Callback<ItemBar&, int>;

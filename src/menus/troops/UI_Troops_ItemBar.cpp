@@ -4,8 +4,7 @@
 #include "foundation/Logging.h"
 #include "foundation/templates/TemplateDataManager.h"
 #include "foundation/utilities/EnumNames.h"
-#include "hud/Neighbours.h"
-#include "hud/PlayerUIManager.h"
+#include "menus/shared/Purchases.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
 #include "hud/popups/UI_Popup_ItemInfo.h"
 #include "menus/inventory/OwnedItems.h"
@@ -14,7 +13,7 @@
 
 namespace plink {
 
-using namespace hud;
+using namespace menus;
 
 namespace {
 
@@ -48,11 +47,9 @@ std::optional<ItemBar::Lock> UI_Troops_ItemBar::FindLock() const {
 
 void UI_Troops_ItemBar::StartPurchase() {
     // A copy of the row, since this bar may have been given another by the time that the player answers.
-    PlayerUIManager::Instance()->CreatePopup(
-        Localised("POPUP_CONFIRMPURCHASE_TITLE"),
-        Localised("POPUP_CONFIRMPURCHASE_DESC", Localised(TechnicalName() + "_NAME")),
-        Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"), Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"),
-        {this, [this, troop = m_UnlockData] { BuyTroop(troop); }}, {});
+    ConfirmPurchase(OwnedItems::Troops().Icon(TechnicalName()),
+                    Localised("POPUP_CONFIRMPURCHASE_DESC", Localised(TechnicalName() + "_NAME")),
+                    {this, [this, troop = m_UnlockData] { BuyTroop(troop); }});
 }
 
 void UI_Troops_ItemBar::BuyTroop(const TroopUnlockData& troop) {
@@ -81,7 +78,7 @@ void UI_Troops_ItemBar::BuyTroop(const TroopUnlockData& troop) {
     // Only now, so that the bars show the new count and price.
     GlobalEvents::SendRudarChanged();
 
-    PlayerUIManager::Instance()->AddErrorMessage(Localised("FEEDBACK_MULT_AKGCHANGE", Settings().m_AKGMult), false);
+    ShowMessage(Localised("FEEDBACK_MULT_AKGCHANGE", Settings().m_AKGMult), false);
     SendPurchaseProgress(troop);
     account.TriggerLocalSaveNow(SaveFileType::TROOPS);
     account.TriggerCloudSaveNow(SaveFileType::TROOPS);
