@@ -1,10 +1,10 @@
 #include "menus/buildings/UI_Buildings_ItemBar.h"
 
 #include "foundation/GlobalEvents.h"
-#include "menus/shared/Purchases.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
 #include "hud/popups/UI_Popup_ItemInfo.h"
 #include "menus/inventory/OwnedItems.h"
+#include "menus/shared/Purchases.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/tiles/Global_TilePoolManager.h"
 
@@ -30,11 +30,11 @@ std::optional<ItemBar::Lock> UI_Buildings_ItemBar::FindLock() const {
         Account().m_UserData.GetSpecificBuildingOwnedCount(required) < row.m_UnlockBuildingQuantity) {
         const std::string need =
             Localised("UNLOCK_CONDITION_BUILDINGREQ", row.m_UnlockBuildingQuantity, Localised(required + "_NAME"));
-        return Lock{.stateText = need, .costText = Localised("MENU_BUILD_BUTTON_BUY"), .refusal = need};
+        return Lock{.requirement = need, .buttonText = Localised("MENU_BUILD_BUTTON_BUY"), .refusal = need};
     }
     if (row.m_UnlockCondition == BuildingUnlockCondition::HQLEVEL && Account().GetHQLevel() < row.m_HQLevelRequired) {
-        return Lock{.stateText = Localised("REQUIRE_HQ_LVL") + std::to_string(row.m_HQLevelRequired),
-                    .costText = Localised("MENU_UPGRADE_BUTTON_LEVELUP") + Localised("MENU_BIGHQ_NAME"),
+        return Lock{.requirement = Localised("REQUIRE_HQ_LVL") + std::to_string(row.m_HQLevelRequired),
+                    .buttonText = Localised("MENU_UPGRADE_BUTTON_LEVELUP") + Localised("MENU_BIGHQ_NAME"),
                     .refusal = RequiresHQLevelText(row.m_HQLevelRequired)};
     }
     return std::nullopt;

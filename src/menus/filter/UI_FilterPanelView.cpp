@@ -37,8 +37,9 @@ constexpr Choice kBuildingTypes[] = {{"Barracks", BuildingType::TROOP, "UI_ICON_
                                      {"Silo", BuildingType::KOINTAINER, "UI_ICON_SILO"},
                                      {"Tree", BuildingType::TREE, "UI_ICON_TREE"},
                                      {"Misc", BuildingType::MISC, "UI_ICON_BUILDINGMISC"}};
-constexpr Choice kAvailabilities[] = {{"New", AvailabilityType::NEW, "HUD/New", "FILTER_BUTTON_NEW"},
-                                      {"Unlocked", AvailabilityType::UNLOCKED, "HUD/Unlocked", "FILTER_BUTTON_UNLOCKED"}};
+constexpr Choice kAvailabilities[] = {
+    {"New", AvailabilityType::NEW, "HUD/New", "FILTER_BUTTON_NEW"},
+    {"Unlocked", AvailabilityType::UNLOCKED, "HUD/Unlocked", "FILTER_BUTTON_UNLOCKED"}};
 constexpr Choice kColours[] = {{"Blue", ColourType::BLUE, "Filter/BLUE"},
                                {"Red", ColourType::RED, "Filter/RED"},
                                {"Cyan", ColourType::CYAN, "Filter/CYAN"},

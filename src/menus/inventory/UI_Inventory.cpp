@@ -3,12 +3,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalEvents.h"
-#include "menus/shared/Purchases.h"
-#include "presentation/sound/SoundInterface.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/widgets/UI_Button.h"
 #include "menus/inventory/OwnedItems.h"
+#include "menus/shared/Purchases.h"
+#include "presentation/sound/SoundInterface.h"
 
 namespace plink {
 
@@ -67,9 +67,10 @@ void UI_Inventory::KeepAllConfirmation() {
         Refuse(Localised("POPUP_ERRORMSG_NONETOKEEP", items.Plural()));
         return;
     }
-    PlayerUIManager::Instance()->CreatePopup(Localised("POPUP_KEEPALL_TITLE", items.Plural()), Localised("POPUP_KEEPALL_DESC", items.Plural()),
-                    Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"), Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"),
-                    {this, &UI_Inventory::KeepAll}, {});
+    PlayerUIManager::Instance()->CreatePopup(
+        Localised("POPUP_KEEPALL_TITLE", items.Plural()), Localised("POPUP_KEEPALL_DESC", items.Plural()),
+        Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"), Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"),
+        {this, &UI_Inventory::KeepAll}, {});
 }
 
 void UI_Inventory::KeepAll() {

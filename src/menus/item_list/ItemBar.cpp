@@ -1,11 +1,11 @@
 #include "menus/item_list/ItemBar.h"
 
-#include "menus/shared/Purchases.h"
-#include "presentation/sound/SoundInterface.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/popups/UI_Popup_ItemInfo.h"
 #include "menus/inventory/OwnedItems.h"
 #include "menus/shared/MenuParts.h"
+#include "menus/shared/Purchases.h"
+#include "presentation/sound/SoundInterface.h"
 
 namespace plink {
 
@@ -21,7 +21,6 @@ void ItemBar::Build() {
     const MenuRow row = AddMenuRow(kit::Spot::On(Owner(), At::Top(kRowHeight)), kit::kRudarIcon);
     kit::MakePressable<UI_Button>(row.card).OnClick({this, &ItemBar::ShowInfo});
     row.buy.m_Button->OnClick({this, &ItemBar::HandleBuyClicked});
-    row.buy.m_CaptionText->SetText(Localised(m_BuyTextId));
     m_Icon = row.icon;
     m_NameText = row.name;
     m_OwnedText = row.detail;
@@ -54,10 +53,11 @@ void ItemBar::UpdateUI() {
     const std::optional<Lock> lock = FindLock();
     m_RequirementText->SetActive(lock.has_value());
     if (lock)
-        m_RequirementText->SetText(lock->stateText);
-    m_Buy->m_CaptionText->SetActive(!lock);
+        m_RequirementText->SetText(lock->requirement);
+    m_Buy->m_CaptionText->SetText(lock ? lock->buttonText : Localised(m_BuyTextId));
     m_Buy->m_CurrencyIcon->SetPicture(lock ? kLockIcon : kit::kRudarIcon);
-    m_Buy->m_CostText->SetText(lock ? lock->costText : Price().GetBigNumberFormat());
+    m_Buy->m_CostText->SetActive(!lock);
+    m_Buy->m_CostText->SetText(Price().GetBigNumberFormat());
     m_Buy->SetOpen(!lock && Price() <= Account().GetRudar());
 }
 

@@ -32,8 +32,8 @@ public:
 protected:
     // What keeps an item from being bought, in the player's language.
     struct Lock {
-        std::string stateText;
-        std::string costText;
+        std::string requirement;
+        std::string buttonText;
         std::string refusal;
     };
 

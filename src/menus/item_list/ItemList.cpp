@@ -92,8 +92,7 @@ void ItemList::UpdateUI() {
 }
 
 bool ItemList::IsTutorialWaiting() const {
-    return menus::IsTutorialAt(m_TutorialQuest) &&
-           !(UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing());
+    return menus::IsTutorialAt(m_TutorialQuest) && !(UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing());
 }
 
 SceneObject* ItemList::GetPurchaseButton(std::string_view techName) const {

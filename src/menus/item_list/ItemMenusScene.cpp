@@ -27,9 +27,8 @@ Tab& AddItemTab(SceneObject& page, std::string_view noResultId, TutorialQuestEnu
     list.m_BarTemplate = {"Bar", [](SceneObject& root) { root.Add<Bar>().Build(); }};
     list.m_TutorialQuest = tutorialQuest;
     list.m_ScrollRect = AddScrollView({page, "List"});
-    // At the bottom, where it shows beneath the open filter panel.
-    list.m_NoResultText = AddLabel({page, "NoResult", At::Bottom(kButtonHeight).Inset(kScreenMargin, 0)},
-                                   kBody.Colored(kSoftInk), Global_Localisation::GetText(noResultId));
+    list.m_NoResultText = AddLabel({page, "NoResult", At::Fill().Inset(kScreenMargin)}, kBody.Colored(kSoftInk),
+                                   Global_Localisation::GetText(noResultId));
     list.m_NoResultText->Owner().SetActive(false);
     return tab;
 }

@@ -8,7 +8,8 @@ namespace plink {
 
 void UI_Troops::PopulateTroops() {
     std::vector<TroopUnlockData> rows = TroopDataManager::Instance()->m_UnlockData;
-    std::erase_if(rows, [](const TroopUnlockData& row) { return row.m_UnlockCondition == TroopUnlockCondition::GIVEN; });
+    std::erase_if(rows,
+                  [](const TroopUnlockData& row) { return row.m_UnlockCondition == TroopUnlockCondition::GIVEN; });
     SetFullList(std::move(rows));
 }
 

@@ -4,10 +4,10 @@
 #include "foundation/Logging.h"
 #include "foundation/templates/TemplateDataManager.h"
 #include "foundation/utilities/EnumNames.h"
-#include "menus/shared/Purchases.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
 #include "hud/popups/UI_Popup_ItemInfo.h"
 #include "menus/inventory/OwnedItems.h"
+#include "menus/shared/Purchases.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 #include "world/troops/TroopDataManager.h"
 
@@ -42,7 +42,7 @@ std::optional<ItemBar::Lock> UI_Troops_ItemBar::FindLock() const {
         return std::nullopt;
     const std::string need = Localised("UNLOCK_CONDITION_BARRACKREQ",
                                        Localised(m_UnlockData.m_UnlockBarrackRequiredTechnicalName + "_NAME"));
-    return Lock{.stateText = need, .costText = Localised("MENU_BUILD_BUTTON_BUY"), .refusal = need};
+    return Lock{.requirement = need, .buttonText = Localised("MENU_BUILD_BUTTON_BUY"), .refusal = need};
 }
 
 void UI_Troops_ItemBar::StartPurchase() {
