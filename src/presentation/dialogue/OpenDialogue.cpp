@@ -11,7 +11,7 @@ UI_DialogueScript* OpenDialogue(const std::string& dialogueKey, int dialogueType
     if (!PlayerUIManager::HasInstance())
         return nullptr;
     SceneObject* box =
-        Instantiate(Templates::Find("Prefab/UI_Dialogue"), PlayerUIManager::Instance()->m_PopupCanvas.Get());
+        Instantiate(Templates::Find(UI_DialogueScript::kTemplate), PlayerUIManager::Instance()->m_PopupCanvas.Get());
     UI_DialogueScript* dialogue = box ? box->Get<UI_DialogueScript>() : nullptr;
     if (dialogue) {
         dialogue->ShowDialogue(dialogueKey, true, dialogueType);
