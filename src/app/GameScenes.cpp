@@ -14,6 +14,7 @@
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
 #include "presentation/effects/EffectsScene.h"
+#include "presentation/dialogue/UI_DialogueScript.h"
 #include "presentation/hq/HQScene.h"
 #include "presentation/models/ItemModels.h"
 #include "presentation/sound/SoundScene.h"
@@ -37,6 +38,7 @@ void RegisterTemplates() {
     RegisterTroopTemplates();
     RegisterEffectTemplates();
     RegisterHudTemplates();
+    Templates::Register(UI_DialogueScript::kTemplate, UI_DialogueScript::Build);
     RegisterPrestigeMenuTemplates();
     RegisterItemMenuTemplates();
 }

@@ -120,7 +120,7 @@ void UI_DialogueScript::OnFixedStep() {
         }
         m_TimeElapsed = 0.0f;
     }
-    m_TimeElapsed += Time::kFixedStep;
+    m_TimeElapsed += Time::kFixedStepSeconds;
 }
 
 void UI_DialogueScript::ShowSpeakers(const DialogueKey::Line& line) {

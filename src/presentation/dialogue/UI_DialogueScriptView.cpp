@@ -25,7 +25,7 @@ void UI_DialogueScript::Build(SceneObject& root) {
     MakePressable(screen).OnClicked.Add(&dialogue, &UI_DialogueScript::HandleTap);
     dialogue.m_DarkBackground = AddBackdrop({screen, "DarkBackground"}).Owner();
 
-    Widget& stage = AddGroup({screen, "Stage", At::Bottom(kBoxHeight).Inset(kScreenMargin, 0, kScreenMargin, 96)});
+    Widget& stage = AddGroup({screen, "Stage", At::Bottom(kBoxHeight).Inset(kScreenMargin, 0, kScreenMargin, 176)});
     AddPopIn(stage.Owner());
     const auto addPortrait = [&](const char* name, float x) -> Image& {
         const Placement place = At::Point({x, 1.0f}, kPortraitSize, kPortraitSize);
@@ -48,8 +48,9 @@ void UI_DialogueScript::Build(SceneObject& root) {
     addNamePlate(dialogue.m_Left, "LeftName", 0.24f, ButtonColor::Blue);
     addNamePlate(dialogue.m_Right, "RightName", 0.76f, ButtonColor::Green);
 
-    dialogue.m_SkipDialogueButton = AddRoundButton<UI_Button>(
-        {screen, "SkipDialogue", At::TopRight(kTouchSize, kTouchSize).Inset(kScreenMargin)}, ButtonColor::Red, kCloseIcon);
+    dialogue.m_SkipDialogueButton =
+        AddRoundButton<UI_Button>({screen, "SkipDialogue", At::TopRight(kTouchSize, kTouchSize).Inset(kScreenMargin)},
+                                  ButtonColor::Red, kCloseIcon);
     dialogue.m_SkipDialogueButton->OnClick({&dialogue, &UI_DialogueScript::SkipDialogue});
     dialogue.m_SkipDialogueButton->SetActive(false);
 }
