@@ -18,6 +18,7 @@
 #include "presentation/hq/HQScene.h"
 #include "presentation/models/ItemModels.h"
 #include "presentation/sound/SoundScene.h"
+#include "screens/achievements/AchievementsScene.h"
 #include "services/ads/AdsScene.h"
 #include "services/analytics/AnalyticsScene.h"
 #include "world/buildings/BuildingsScene.h"
@@ -40,6 +41,7 @@ void RegisterTemplates() {
     RegisterHudTemplates();
     Templates::Register(UI_DialogueScript::kTemplate, UI_DialogueScript::Build);
     RegisterPrestigeMenuTemplates();
+    RegisterAchievementTemplates();
     RegisterItemMenuTemplates();
 }
 

@@ -17,9 +17,6 @@ using namespace economy;
 
 namespace {
 
-constexpr const char* kTimeSpentDaily = "DAILYQUEST_005";
-constexpr const char* kOtherDailiesDaily = "DAILYQUEST_006";
-
 bool CanBeCollected(const DailyAchievementsData& daily) {
     return daily.m_AchievementProgress >= daily.m_AchievementTargetValue &&
            Preferences().GetDailyAchievementCleared(daily.m_AchievementID) == 0;
@@ -57,7 +54,7 @@ void AchievementsDataManager::HandleDailyAchievementProgress(const std::string& 
         GlobalEvents::SendDailyAchievementCompleted();
     Preferences().SetDailyAchievementProgress(achievementID, daily->m_AchievementProgress);
     Account().SaveDailyAchievement(*daily, false);
-    if (achievementID == kOtherDailiesDaily)
+    if (achievementID == DailyAchievementsData::kAllOthers)
         GlobalEvents::SendDailyAchievementCollected();
 }
 
@@ -116,7 +113,7 @@ void AchievementsDataManager::OnLeaveApplication(bool inFocus) {
 void AchievementsDataManager::StartTimer() {
     if (std::exchange(m_AchievementTimerStarted, true))
         return;
-    m_SecondsInGame = Preferences().GetDailyAchievementProgress(kTimeSpentDaily);
+    m_SecondsInGame = Preferences().GetDailyAchievementProgress(DailyAchievementsData::kTimeSpent);
     StartRoutine(TimerRoutine());
 }
 
@@ -130,10 +127,10 @@ Routine AchievementsDataManager::TimerRoutine() {
 }
 
 void AchievementsDataManager::CountSecond() {
-    const DailyAchievementsData* timeSpent = m_DailyAchievementsDict.Find(kTimeSpentDaily);
+    const DailyAchievementsData* timeSpent = m_DailyAchievementsDict.Find(DailyAchievementsData::kTimeSpent);
     if (timeSpent && m_SecondsInGame < timeSpent->m_AchievementTargetValue) {
         ++m_SecondsInGame;
-        GlobalEvents::SendDailyAchievementProgressEvent(kTimeSpentDaily);
+        GlobalEvents::SendDailyAchievementProgressEvent(DailyAchievementsData::kTimeSpent);
         GlobalEvents::SendDailyAchievementTimeSpentProgressEvent();
     }
     m_SecondsToResetDailyAchievements = std::max(m_SecondsToResetDailyAchievements, 1) - 1;
