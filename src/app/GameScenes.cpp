@@ -16,6 +16,7 @@
 #include "presentation/dialogue/UI_DialogueScript.h"
 #include "presentation/effects/EffectsScene.h"
 #include "presentation/hq/HQScene.h"
+#include "presentation/models/FacilityModel.h"
 #include "presentation/models/ItemModels.h"
 #include "presentation/sound/SoundScene.h"
 #include "screens/achievements/AchievementsScene.h"
@@ -35,6 +36,7 @@ void RegisterTemplates() {
     RegisterTileTemplates();
     RegisterSkinTemplates();
     ItemModels::RegisterIcons();
+    RegisterFacilityTemplates();
     RegisterBuildingTemplates();
     RegisterTroopTemplates();
     RegisterEffectTemplates();

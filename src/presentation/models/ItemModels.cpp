@@ -11,6 +11,7 @@ namespace plink {
 namespace {
 
 constexpr std::string_view kItemList = "text/items.ini";
+constexpr std::string_view kFacilityIcon = "FAC_";
 constexpr std::string_view kPlain = "plain";
 
 // A rainbow has no one colour: its recipe paints it by its tag.
@@ -90,6 +91,8 @@ struct Items {
                 ItemModel base = BaseOf(section, "buildings/", "BUILD_");
                 base.variant.tags.insert("tiles" + std::to_string(base.tiles));
                 AddForms(section, base, buildings);
+            } else if (section.base.starts_with("PLK_FAC_")) {
+                facilities.push_back(BaseOf(section, "facilities/", "PLK_FAC_"));
             }
         }
         for (const auto* list : {&troops, &buildings})
@@ -97,7 +100,7 @@ struct Items {
                 byId[item.id] = &item;
     }
 
-    std::vector<ItemModel> troops, buildings;
+    std::vector<ItemModel> troops, buildings, facilities;
     std::map<std::string_view, const ItemModel*> byId;
 };
 
@@ -117,6 +120,10 @@ const std::vector<ItemModel>& ItemModels::Buildings() {
     return Local<Items>().buildings;
 }
 
+const std::vector<ItemModel>& ItemModels::Facilities() {
+    return Local<Items>().facilities;
+}
+
 void ItemModels::RegisterIcons() {
     for (const char* folder : {"UI/UIAssets/UnitIcons/", "UI/UIAssets/BuildingIcons/"}) {
         Pictures::AddSource(folder, [](std::string_view id) {
@@ -124,6 +131,13 @@ void ItemModels::RegisterIcons() {
             return item ? MakeModelIcon(item->id, item->recipe, item->variant) : Picture();
         });
     }
+    Pictures::AddSource("UI/UIAssets/FacilityIcons/", [](std::string_view name) {
+        const int number =
+            name.starts_with(kFacilityIcon) ? Strings::ParseInt(name.substr(kFacilityIcon.size())).value_or(0) : 0;
+        if (number < 1 || number > std::ssize(Facilities()))
+            return Picture();
+        return MakeModelIcon(std::string(name), Facilities()[number - 1].recipe);
+    });
 }
 
 } // namespace plink

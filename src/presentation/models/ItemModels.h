@@ -6,7 +6,8 @@
 
 namespace plink {
 
-// One troop or building at one star count and colour: what its model is built from, and what items.ini says of it.
+// One facility, or one troop or building at one star count and colour: what its model is built from, and what items.ini
+// says of it.
 struct ItemModel {
     // "BUILD_TIKO_BARRACKS_ALL_01_2STAR_RED", whose base is "BUILD_TIKO_BARRACKS_ALL_01".
     std::string id;
@@ -23,7 +24,7 @@ struct ItemModel {
     std::string moves;
 };
 
-// Every troop and building that the game has, from assets/text/items.ini. Asking builds no model.
+// Every troop, building and facility that the game has, from assets/text/items.ini. Asking builds no model.
 class ItemModels {
 public:
     // Null for an id that is neither a troop's nor a building's.
@@ -31,8 +32,10 @@ public:
     // In the order of the file.
     static const std::vector<ItemModel>& Troops();
     static const std::vector<ItemModel>& Buildings();
+    static const std::vector<ItemModel>& Facilities();
 
-    // Makes "UI/UIAssets/UnitIcons/<id>" and "UI/UIAssets/BuildingIcons/<id>" pictures of the models.
+    // Makes "UI/UIAssets/UnitIcons/<id>", "UI/UIAssets/BuildingIcons/<id>" and "UI/UIAssets/FacilityIcons/FAC_<number
+    // from 01>" pictures of the models.
     static void RegisterIcons();
 };
 
