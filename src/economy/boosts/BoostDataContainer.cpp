@@ -72,8 +72,11 @@ void BoostDataContainer::HandlePlayerDataLoaded(UserData& /*data*/) {
     BoostController& boost = *m_BoostController;
     boost.ParseBoostUnlockData();
     m_BoostLevel = Account().GetBoostLevel(boost.GetBoostType());
-    if (m_BoostLevel <= 0)
+    // The HQ may have passed the unlock level without this boost, as in a restored account.
+    if (m_BoostLevel <= 0) {
+        m_State = BoostState::LOCKED;
         EvaluateButtonUnlock();
+    }
 
     if (m_BoostLevel <= 0 || !boost.IsUnlocked()) {
         SetState(BoostState::LOCKED);
