@@ -16,6 +16,7 @@ protected:
     static UI_HQ& Tab() { return *Hud().m_UIHQ; }
     static UserAccountManager& Account() { return *UserAccountManager::Instance(); }
     static float StoredCooldown() { return PlayerPreferenceInterface::Instance()->GetPrestigeCooldownLeft(); }
+    void OpenAtPrestigeButton() { Play("tap MenuArrow\n wait 0.5\n fling 0.4 0.88 0.4 0.6\n wait 1"); }
     static void ReachLevel(int level) {
         Account().SetHQLevel(level);
         GlobalEvents::SendHQLevelChangedEvent();
@@ -40,7 +41,9 @@ TEST_F(UI_HQTest, TheCooldownReadsInMinutesAndSeconds) {
 }
 
 TEST_F(UI_HQTest, ACooldownThatBeginsOrEndsWhileTheTabIsHiddenIsNotLost) {
-    Play("give hq 400\n tap MenuArrow\n wait 0.5\n tap TabFacilities");
+    Play("give hq 400");
+    OpenAtPrestigeButton();
+    Play("tap TabFacilities");
     GlobalEvents::SendPrestigeEvent();
     EXPECT_EQ(StoredCooldown(), 1800.0f);
     Play("away 100\n tap TabHQ\n see \"28M 1\"\n tap TabFacilities");
@@ -58,7 +61,9 @@ TEST_F(UI_HQTest, TheCooldownFollowsTheClockButASetBackClockStartsNone) {
     Play("give hq 400");
     Tab().m_PrestigeCooldownDuration = 20.0f;
     GlobalEvents::SendPrestigeEvent();
-    Play("restart -30\n begin\n tap MenuArrow\n wait 30\n see \"Next Prestige in\"");
+    Play("restart -30\n begin");
+    OpenAtPrestigeButton();
+    Play("wait 30\n see \"Next Prestige in\"");
     Play("wait 20\n see \"Reach Lvl 400\"");
 }
 

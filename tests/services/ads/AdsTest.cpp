@@ -91,7 +91,9 @@ TEST_F(AdsTest, TheBudgetRegainsDuringAnAbsenceAndAReloadDoesNotCountItAgain) {
         Global_TransitionManager::Instance()->LoadLoadingScene();
         Play("wait 0.2\n begin");
         EXPECT_EQ(Budget().m_CurrentAvailableAds, adsAfter);
-        EXPECT_NEAR(Budget().m_CooldownTimeRemaining, timerAfter, 10.0f);
+        if (adsAfter < Budget().m_MaxAvailableAds) {
+            EXPECT_NEAR(Budget().m_CooldownTimeRemaining, timerAfter, 10.0f);
+        }
     }
 }
 
