@@ -48,7 +48,7 @@ TEST_F(UI_HQTest, ACooldownThatBeginsOrEndsWhileTheTabIsHiddenIsNotLost) {
     EXPECT_EQ(StoredCooldown(), 1800.0f);
     Play("away 100\n tap TabHQ\n see \"28M 1\"\n tap TabFacilities");
 
-    GlobalEvents::SendAdFinishedEvent(int(AdsType::RARE_SPAWN));
+    GlobalEvents::SendAdFinishedEvent(int(AdsType::BOOST_RESET));
     EXPECT_GT(StoredCooldown(), 0.0f);
     GlobalEvents::SendAdFinishedEvent(int(AdsType::PRESTIGE));
     Play("tap TabHQ\n see-no \"Next Prestige in\"\n see \"Reach Lvl 400\"");
