@@ -57,13 +57,17 @@ private:
     void OnQuit() override { StoreElapsedTime(); }
     void OnDestroy() override;
 
+    // Calls visit(event, handler) for each event that the manager follows.
+    template <class Visitor>
+    void ForEachSubscription(Visitor visit);
+
     void HandleRareSpawnDestroyed();
     void HandleRareSpawnDestroyedFX();
     void HandleRareEventStart(int whichEvent);
     void HandleRareSpawnTutorialComplete(int dialogueType);
     void HandlePrestigeCutsceneStart() { m_PrestigeCutsceneActive = true; }
     void HandlePrestigeCutsceneEnd();
-    void HandlePrestigeEvent();
+    void HandlePrestigeEvent() { LetPiratesEscape(); }
     void HandleUpdateForced() { m_ForcedUpdateInProgress = true; }
 
     void StoreElapsedTime() const;
@@ -72,7 +76,7 @@ private:
     void StartPirateProper();
     Vec3 GetRandomPirateSpawnOffset() const;
     void UpdateFight();
-    void EndRaid();
+    void LetPiratesEscape();
     void RestoreHud();
 
     RareEventState m_RareEventState = RareEventState::RARE_EVENT_WAITINGTOSTART;

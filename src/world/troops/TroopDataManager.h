@@ -39,7 +39,7 @@ public:
     // Adds the troops to the player's and spawns them. False, with nothing granted, when there is no such troop.
     bool GetRewardTroop(const std::string& technicalName, int quantity, bool addToCount, bool increaseAKG);
     // For the inventory: sets the troop up at once, on a road or above the island, and marks its record as placed.
-    // Saves nothing. Null when there is no place for it.
+    // Saves nothing; the camera follows a mixed troop if it is in picture mode. Null when there is no place for it.
     SceneObject* PlaceStoredTroop(const ObjectTemplate& model, Record record);
     // Starts no raid. Null for an empty model.
     SceneObject* SpawnPirateEventTroop(const ObjectTemplate& model, Vec3 spawnPos);

@@ -6,7 +6,7 @@
 
 namespace plink {
 
-// A troop that a building can produce: its model and its designer's record.
+// A troop that a building can produce, as the building editor's troop button shows it.
 struct TroopDataToModelMapping : ProductionItemData {
     ObjectTemplate m_TroopModel;
     TroopTemplate m_TroopTemplate;

@@ -1,29 +1,88 @@
 #include "world/troops/TroopScene.h"
 
+#include "engine/assets/Models.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/text/TextTable.h"
+#include "presentation/animation/AnimatorManager.h"
+#include "presentation/effects/DestroyWhenDone.h"
+#include "presentation/models/ItemModels.h"
 #include "world/troops/AIManager.h"
+#include "world/troops/GlobalTroop.h"
+#include "world/troops/TroopBuilder.h"
 #include "world/troops/TroopDataManager.h"
 
 namespace plink {
 
 namespace {
 
-constexpr std::string_view kCatalogue = "tables/troops.csv";
-constexpr std::size_t kIdCell = 2;
-constexpr std::size_t kSourceCell = 5;
+struct Sphere {
+    const char* name;
+    Vec3 centre;
+    float radius;
+};
+
+// The first holds the whole island, and only its flat cap stands out above the roofs. The others hold what is taller.
+constexpr Sphere kAirRepulsors[] = {
+    {"Island", {0.0f, -10.0f, 0.0f}, 13.6f},
+    {"Head", {0.0f, 4.2f, 0.0f}, 3.3f},
+    {"Lookout", {4.4f, 2.2f, -3.0f}, 1.6f},
+};
+
+// A ring of dust and a shower of stars.
+void BuildSpawnEffect(SceneObject& root) {
+    root.Add<ParticleSystem>(ParticleSettings{.model = Models::Find("raids/puff"),
+                                              .duration = 0.05f,
+                                              .bursts = {{0.0f, 10}},
+                                              .shape = EmitterShape::Ring,
+                                              .radius = 0.15f,
+                                              .lifetime = {0.4f, 0.6f},
+                                              .speed = {1.4f, 2.0f},
+                                              .size = {0.16f, 0.28f},
+                                              .drag = 4.0f,
+                                              .sizeOverLife = {0.6f, 1.0f, 0.7f, 0.0f}});
+    root.AddChild("Stars").Add<ParticleSystem>(ParticleSettings{.model = Models::Find("raids/spark"),
+                                                                .duration = 0.05f,
+                                                                .bursts = {{0.0f, 9}},
+                                                                .radius = 0.2f,
+                                                                .spread = 35.0f,
+                                                                .lifetime = {0.5f, 0.9f},
+                                                                .speed = {1.6f, 2.8f},
+                                                                .size = {0.1f, 0.18f},
+                                                                .spin = {-360.0f, 360.0f},
+                                                                .colors = {Color::Hex(0xFFE27A), kWhite},
+                                                                .gravity = 4.0f,
+                                                                .sizeOverLife = {1.0f, 1.0f, 0.0f}});
+    root.Add<DestroyWhenDone>();
+}
+
+// Neither bought with Rudar nor of a season.
+bool IsSoldForGems(std::string_view techName) {
+    return !techName.starts_with("TROOP") && std::ranges::count(GlobalTroop::m_SeasonalTroop, techName) == 0;
+}
 
 } // namespace
 
-void RegisterTroopTemplates() {}
+void RegisterTroopTemplates() {
+    for (const ItemModel& item : ItemModels::Troops())
+        Templates::Register(TroopTemplatePath(item.id), [&item](SceneObject& root) { BuildTroop(root, item); });
+    Templates::Register("Effects/FXTroopSpawn", BuildSpawnEffect);
+}
 
 void AddTroops(SceneObject& root) {
-    root.AddChild("AIManager").Add<AIManager>();
-    auto& manager = root.AddChild("TroopDataManager").Add<TroopDataManager>();
-    for (const TextTable::Row& row : TextTable::Load(kCatalogue)) {
-        if (row.size() > kSourceCell && row[kSourceCell] == "GEM")
-            manager.m_GemTroopList.push_back(row[kIdCell]);
+    SceneObject& air = root.AddChild("AIManager");
+    air.Add<AIManager>();
+    for (const Sphere& sphere : kAirRepulsors) {
+        SceneObject& object = air.AddChild(sphere.name);
+        object.SetLocalPosition(sphere.centre);
+        object.Add<AI_AirRepulsor>().m_RepulseRadius = sphere.radius;
     }
+
+    auto& manager = root.AddChild("TroopDataManager").Add<TroopDataManager>();
+    for (const ItemModel& item : ItemModels::Troops()) {
+        if (IsSoldForGems(item.id))
+            manager.m_GemTroopList.push_back(item.id);
+    }
+    root.AddChild("AnimatorManager").Add<AnimatorManager>();
 }
 
 } // namespace plink
