@@ -23,6 +23,7 @@
 #include "services/ads/AdsScene.h"
 #include "services/analytics/AnalyticsScene.h"
 #include "world/buildings/BuildingsScene.h"
+#include "world/raids/RaidScene.h"
 #include "world/skins/SkinsScene.h"
 #include "world/tiles/TilesScene.h"
 #include "world/troops/TroopScene.h"
@@ -39,6 +40,7 @@ void RegisterTemplates() {
     RegisterFacilityTemplates();
     RegisterBuildingTemplates();
     RegisterTroopTemplates();
+    RegisterRaidTemplates();
     RegisterEffectTemplates();
     RegisterHudTemplates();
     Templates::Register(UI_DialogueScript::kTemplate, UI_DialogueScript::Build);
@@ -84,6 +86,7 @@ void BuildInterface(SceneObject& root) {
     AddFacilitiesMenu(root);
     AddPrestigeShop(root);
     AddEffects(root);
+    AddRaids(root);
     AddBuildingEditControls(root);
     AddItemMenus(root);
     AddLoadCompleter(root);

@@ -5,7 +5,9 @@
 namespace plink {
 
 GameTest::GameTest()
-    : m_Driver(m_Engine, {.dataFolder = Folder() / "data", .cloudFolder = Folder() / "cloud"}, m_Printed) {}
+    : m_Driver(m_Engine, {.dataFolder = Folder() / "data", .cloudFolder = Folder() / "cloud"}, m_Printed) {
+    Play("raids off");
+}
 
 void GameTest::Play(std::string_view script) {
     for (const std::string_view line : Strings::SplitViews(script, "\n"))

@@ -8,7 +8,7 @@
 namespace plink {
 
 // A test of the whole game. It takes the driver's commands (tests/play/README.md), and between them may call the
-// managers directly and run frames:
+// managers directly and run frames. No pirates come unless it asks for them.
 //
 //     Play("begin\n skip-tutorial\n give gems 100");
 //     EXPECT_EQ(UserAccountManager::Instance()->m_UserData.m_Gems, 100);

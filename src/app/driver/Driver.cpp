@@ -38,6 +38,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"set", &Driver::Set, false},
         {"size", &Driver::Resize, false},
         {"online", &Driver::Online, false},
+        {"raids", &Driver::Raids, false},
         {"allow-error", &Driver::AllowError, false},
         {"device", &Driver::SwitchDevice, false},
         {"program", &Driver::SwitchProgram, false},
@@ -106,6 +107,8 @@ void Driver::Quit() {
 
 void Driver::RunFrames(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        if (m_RaidsHeldBack)
+            HoldBackRaids();
         m_Engine->Step(kFrameSeconds);
         Platform::WaitForRequests();
     }

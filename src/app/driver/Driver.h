@@ -99,6 +99,8 @@ private:
     void Begin(const Command& command);
     void SkipTutorial(const Command& command);
     void Give(const Command& command);
+    void Raids(const Command& command);
+    void HoldBackRaids();
     void FillIsland(const Command& command);
     void State(const Command& command);
     void Remember(const Command& command);
@@ -117,6 +119,7 @@ private:
     std::vector<std::string> m_Errors;
     Log::Sink m_PreviousSink;
     bool m_Started = false;
+    bool m_RaidsHeldBack = false;
 };
 
 } // namespace plink

@@ -46,9 +46,7 @@ bool UserAccountManager::GetReward(RewardTypeEnum type, int amount, const std::s
     case RewardTypeEnum::TROOPS:
         if (!TroopDataManager::HasInstance() || !TemplateDataManager::Instance()->GetTroopTemplate(technicalName))
             return Refuse("Unknown troop", technicalName);
-        if (amount > 0)
-            TroopDataManager::Instance()->GetRewardTroop(technicalName, amount, false, true);
-        return true;
+        return amount == 0 || TroopDataManager::Instance()->GetRewardTroop(technicalName, amount, false, true);
     case RewardTypeEnum::BUILDINGS:
         if (!BuildingDataManager::HasInstance() || !TemplateDataManager::Instance()->GetBuildingTemplate(technicalName))
             return Refuse("Unknown building", technicalName);

@@ -17,6 +17,7 @@
 #include "world/buildings/Building_DataScript.h"
 #include "world/buildings/Building_InteractionScript.h"
 #include "world/buildings/GlobalBuilding.h"
+#include "world/raids/TowerBuilder.h"
 #include "world/tiles/PrebakedHexData.h"
 
 namespace plink {
@@ -83,6 +84,9 @@ void BuildBuilding(SceneObject& building, const ItemModel& item) {
         if (mesh->joints.size() > 1)
             AddIdleMovement(building);
     }
+
+    if (!item.fires.empty())
+        AddTowerWeapon(model, item.id);
 
     // Only where somebody lives, and seldom, or a full island would never stop talking.
     if (item.base.find("BARRACKS") != std::string::npos) {

@@ -3,12 +3,15 @@
 #include "engine/assets/Models.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "presentation/effects/DestroyWhenDone.h"
+#include "engine/ui/kit/Theme.h"
+#include "presentation/effects/Particles.h"
 #include "presentation/sound/ModelSounds.h"
 #include "world/raids/ProjectileScript.h"
 #include "world/raids/RareSpawnDeathFXScript.h"
 
 namespace plink::RaidEffects {
+
+using namespace particles;
 
 namespace {
 
@@ -39,21 +42,10 @@ ParticleSettings Puffs(int count, float reach, std::vector<Color> colors) {
     return puffs;
 }
 
-ParticleSettings Sparks(int count, float reach, Color color) {
-    ParticleSettings sparks = Burst(count, reach, {0.2f, 0.45f});
-    sparks.model = Models::Find("raids/spark");
-    sparks.speed = {reach * 4.0f, reach * 7.0f};
-    sparks.size = {0.18f, 0.34f};
-    sparks.rotation = {0.0f, 360.0f};
-    sparks.colors = {color, kWhite};
-    sparks.sizeOverLife = {1.0f, 1.0f, 0.0f};
-    return sparks;
-}
-
-// Pieces that tumble and fall.
-ParticleSettings Debris(std::string_view model, int count, float reach) {
+// Planks that tumble and fall.
+ParticleSettings Splinters(int count, float reach) {
     ParticleSettings debris = Burst(count, reach, {0.7f, 1.3f});
-    debris.model = Models::Find(model);
+    debris.model = Models::Find("raids/plank");
     debris.size = {0.25f, 0.42f};
     debris.rotation = {0.0f, 360.0f};
     debris.spin = {-540.0f, 540.0f};
@@ -72,44 +64,28 @@ ParticleSettings Glow(float size, Color color) {
     return glow;
 }
 
-ParticleSettings Trail(std::string_view model, float size, Color color) {
-    return {.model = Models::Find(model),
-            .loop = true,
-            .rate = 50.0f,
-            .shape = EmitterShape::Sphere,
-            .radius = 0.06f,
-            .lifetime = 0.22f,
-            .speed = 0.3f,
-            .size = size,
-            .rotation = {0.0f, 360.0f},
-            .colors = {color},
-            .sizeOverLife = {1.0f, 0.0f}};
-}
-
-// The first system goes on the object and the others below it, so that the first speaks for all.
-ParticleSystem& AddLayers(SceneObject& root, std::initializer_list<ParticleSettings> layers) {
-    for (const ParticleSettings& layer : layers)
-        (&layer == layers.begin() ? root : root.AddChild("Layer")).Add<ParticleSystem>(layer);
-    return *root.Get<ParticleSystem>();
-}
-
-void AddOneShot(SceneObject& root, std::initializer_list<ParticleSettings> layers) {
-    AddLayers(root, layers);
-    root.Add<DestroyWhenDone>();
+// Leaves those particles behind it, one after the other.
+ParticleSettings Trail(ParticleSettings particles) {
+    particles.bursts.clear();
+    particles.loop = true;
+    particles.rate = 50.0f;
+    particles.lifetime = 0.22f;
+    particles.speed = 0.3f;
+    return particles;
 }
 
 ParticleSystem& AddOnDemand(SceneObject& ship, ParticleSettings settings) {
     settings.playOnEnable = false;
     settings.radius = 0.5f;
-    return ship.AddChild("TapFX").Add<ParticleSystem>(std::move(settings));
+    return AddChild(ship, std::move(settings), kUp * 0.5f);
 }
 
 void BuildCannonHit(SceneObject& root) {
-    AddOneShot(root, {Puffs(7, 0.5f, {kFlame, kFlash, kSteam}), Sparks(5, 0.6f, kFlash), Glow(1.8f, kFlash)});
+    BuildOneShot(root, {Puffs(7, 0.5f, {kFlame, kFlash, kSteam}), Sparkles(5, 0.6f, kFlash), Glow(1.8f, kFlash)});
 }
 
 void BuildLightningHit(SceneObject& root) {
-    AddOneShot(root, {Sparks(9, 0.8f, kVolt), Glow(2.0f, kVolt)});
+    BuildOneShot(root, {Sparkles(9, 0.8f, kVolt), Glow(2.0f, kVolt)});
 }
 
 } // namespace
@@ -117,7 +93,7 @@ void BuildLightningHit(SceneObject& root) {
 ObjectTemplate Cannonball() {
     return {"Cannonball", [](SceneObject& root) {
                 Models::AddTo(root, "raids/cannonball");
-                root.Add<ParticleSystem>(Trail("raids/puff", 0.22f, kSteam));
+                root.Add<ParticleSystem>(Trail(Puffs(0, 0.35f, {kSteam})));
                 auto& shot = root.Add<ProjectileScript>();
                 shot.m_Speed = 1.8f;
                 shot.m_MinTargetPosRandRange = -0.3f;
@@ -132,7 +108,7 @@ ObjectTemplate Cannonball() {
 ObjectTemplate Lightning() {
     return {"Lightning", [](SceneObject& root) {
                 Models::AddTo(root, "raids/bolt");
-                root.Add<ParticleSystem>(Trail("raids/spark", 0.3f, kVolt));
+                root.Add<ParticleSystem>(Trail(Sparkles(0, 1.2f, kVolt)));
                 auto& shot = root.Add<ProjectileScript>();
                 shot.m_ArcProjectile = false;
                 shot.m_HitFX = {"LightningHit", BuildLightningHit};
@@ -140,12 +116,12 @@ ObjectTemplate Lightning() {
 }
 
 ObjectTemplate MuzzleFlash() {
-    return {"MuzzleFlash", [](SceneObject& root) { AddOneShot(root, {Puffs(4, 0.28f, {kSteam}), Glow(1.0f, kFlash)}); }};
+    return {"MuzzleFlash", [](SceneObject& root) { BuildOneShot(root, {Puffs(4, 0.28f, {kSteam}), Glow(1.0f, kFlash)}); }};
 }
 
 ObjectTemplate Collapse() {
     return {"Collapse", [](SceneObject& root) {
-                AddOneShot(root, {Puffs(10, 0.6f, {kSteam, kSoot}), Debris("raids/plank", 6, 0.6f)});
+                BuildOneShot(root, {Puffs(10, 0.6f, {kSteam, kSoot}), Splinters(6, 0.6f)});
                 AddExplosionSound(root);
             }};
 }
@@ -153,22 +129,23 @@ ObjectTemplate Collapse() {
 ObjectTemplate ShipExplosion() {
     return {"ShipExplosion", [](SceneObject& root) {
                 root.Add<RareSpawnDeathFXScript>().m_ParticleSystem =
-                    AddLayers(root, {Puffs(12, 1.3f, {kFlame, kFlash}), Puffs(8, 1.5f, {kSoot, kSteam}),
-                                     Debris("raids/plank", 14, 1.3f), Debris("raids/coin", 18, 1.3f),
-                                     Sparks(12, 1.8f, kFlash), Glow(6.0f, kFlash)});
+                    root.Add<ParticleSystem>(Puffs(12, 1.3f, {kFlame, kFlash}));
+                for (const ParticleSettings& layer : {Puffs(8, 1.5f, {kSoot, kSteam}), Splinters(14, 1.3f), Sparkles(12, 2.0f),
+                                                      Fountain(kit::kRudarIcon, 16, 0.5f), Glow(6.0f, kFlash)})
+                    AddChild(root, layer);
             }};
 }
 
 ObjectTemplate ShipEscape() {
-    return {"ShipEscape", [](SceneObject& root) { AddOneShot(root, {Puffs(18, 1.4f, {kSteam, kSteam, kSoot})}); }};
+    return {"ShipEscape", [](SceneObject& root) { BuildOneShot(root, {Puffs(18, 1.4f, {kSteam, kSteam, kSoot})}); }};
 }
 
 ParticleSystem& AddHitSparks(SceneObject& ship) {
-    return AddOnDemand(ship, Sparks(0, 0.9f, kFlash));
+    return AddOnDemand(ship, Sparkles(0, 1.3f, kFlash));
 }
 
 ParticleSystem& AddHitSplinters(SceneObject& ship) {
-    return AddOnDemand(ship, Debris("raids/plank", 0, 0.8f));
+    return AddOnDemand(ship, Splinters(0, 0.8f));
 }
 
 } // namespace plink::RaidEffects

@@ -4,9 +4,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Models.h"
 #include "engine/input/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/kit/Kit.h"
 #include "hud/HudScene.h"
-#include "presentation/dialogue/UI_SpeechBubbleFloatingTextFX.h"
+#include "presentation/speech/UI_SpeechBubbleFloatingTextFX.h"
 #include "presentation/shaders/Troop_ShaderController.h"
 #include "world/raids/AI_AirPirateAttack.h"
 #include "world/raids/RaidEffects.h"
@@ -55,7 +56,7 @@ void BuildPirateShip(SceneObject& root) {
     ship.m_TapFX = {RaidEffects::AddHitSparks(model), RaidEffects::AddHitSplinters(model)};
     ship.m_PsysEmissionCount = 3;
     ship.m_HealthBar = AddHealthBar(model);
-    ship.m_FloatingText = Templates::Find(UI_SpeechBubbleFloatingTextFX::kTemplate);
+    ship.m_FloatingText = {"Loot", UI_SpeechBubbleFloatingTextFX::Build};
     ship.m_DeathFX = RaidEffects::ShipExplosion();
     ship.m_EscapeFX = RaidEffects::ShipEscape();
 }

@@ -1,10 +1,8 @@
 #include "world/troops/TroopScene.h"
 
-#include "engine/assets/Models.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/animation/AnimatorManager.h"
-#include "presentation/effects/DestroyWhenDone.h"
+#include "presentation/effects/Particles.h"
 #include "presentation/models/ItemModels.h"
 #include "world/troops/AIManager.h"
 #include "world/troops/GlobalTroop.h"
@@ -28,31 +26,9 @@ constexpr Sphere kAirRepulsors[] = {
     {"Lookout", {4.4f, 2.2f, -3.0f}, 1.6f},
 };
 
-// A ring of dust and a shower of stars.
 void BuildSpawnEffect(SceneObject& root) {
-    root.Add<ParticleSystem>(ParticleSettings{.model = Models::Find("raids/puff"),
-                                              .duration = 0.05f,
-                                              .bursts = {{0.0f, 10}},
-                                              .shape = EmitterShape::Ring,
-                                              .radius = 0.15f,
-                                              .lifetime = {0.4f, 0.6f},
-                                              .speed = {1.4f, 2.0f},
-                                              .size = {0.16f, 0.28f},
-                                              .drag = 4.0f,
-                                              .sizeOverLife = {0.6f, 1.0f, 0.7f, 0.0f}});
-    root.AddChild("Stars").Add<ParticleSystem>(ParticleSettings{.model = Models::Find("raids/spark"),
-                                                                .duration = 0.05f,
-                                                                .bursts = {{0.0f, 9}},
-                                                                .radius = 0.2f,
-                                                                .spread = 35.0f,
-                                                                .lifetime = {0.5f, 0.9f},
-                                                                .speed = {1.6f, 2.8f},
-                                                                .size = {0.1f, 0.18f},
-                                                                .spin = {-360.0f, 360.0f},
-                                                                .colors = {Color::Hex(0xFFE27A), kWhite},
-                                                                .gravity = 4.0f,
-                                                                .sizeOverLife = {1.0f, 1.0f, 0.0f}});
-    root.Add<DestroyWhenDone>();
+    using namespace particles;
+    BuildOneShot(root, {Dust(8, 0.15f), Sparkles(10, 0.7f), Ripple(1.6f)});
 }
 
 // Neither bought with Rudar nor of a season.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Picture.h"
+#include "world/buildings/AttackType.h"
 #include "world/tiles/TileDataRuntime.h"
 #include "world/troops/TroopRace.h"
 
@@ -9,9 +10,7 @@ namespace plink {
 class TroopMappingData;
 
 enum class MovementSpeed { NONE, VERYSLOW, SLOW, MEDIUM, FAST };
-enum class AttackType { NONE, MELEE, RANGED, HEALING, BUFF, SPECIAL };
 enum class AttackZone { SINGLE, RADIUS, CONE, CLEAVE, ADJACENT, MORTAR, CHAIN, MULTI };
-enum class TargetsHittable { GROUND, AIR, ALL };
 
 // A designer's sheet for a fighting troop. The island's troops do not fight, and nothing in the game fills one.
 struct TroopTemplate {

@@ -3,7 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/GlobalEvents.h"
 #include "menus/inventory/UI_Inventory.h"
-#include "presentation/dialogue/SpeechBubbleManager.h"
+#include "presentation/speech/SpeechBubbleManager.h"
 #include "world/troops/TroopDataManager.h"
 
 namespace plink {
