@@ -67,6 +67,8 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"skip-tutorial", &Driver::SkipTutorial},
         {"give", &Driver::Give},
         {"fill-island", &Driver::FillIsland},
+        {"fill-troops", &Driver::FillTroops},
+        {"fight-pirates", &Driver::FightPirates},
         {"state", &Driver::State},
         {"remember", &Driver::Remember},
         {"expect", &Driver::Expect},

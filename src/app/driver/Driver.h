@@ -99,12 +99,16 @@ private:
     void Begin(const Command& command);
     void SkipTutorial(const Command& command);
     void Give(const Command& command);
-    void Raids(const Command& command);
-    void HoldBackRaids();
     void FillIsland(const Command& command);
     void State(const Command& command);
     void Remember(const Command& command);
     void Expect(const Command& command);
+
+    // Driver_Troops.cpp: troops and pirates
+    void FillTroops(const Command& command);
+    void Raids(const Command& command);
+    void HoldBackRaids();
+    void FightPirates(const Command& command);
 
     std::optional<Engine>& m_Engine;
     Deployment m_Deployment;

@@ -11,7 +11,6 @@
 #include "presentation/models/ItemModels.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/tiles/Global_TilePoolManager.h"
-#include "world/raids/RareEventManager.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -175,26 +174,6 @@ void Driver::FillIsland(const Command&) {
     for (std::size_t i = 0; Global_TilePoolManager::Instance()->GetBuildableTileCount() > 0; i += kStride)
         TryToBuild(kinds[i % kinds.size()].id);
     RestartToIsland();
-}
-
-void Driver::Raids(const Command& command) {
-    const std::string& when = command.Text(0);
-    if (when != "on" && when != "off" && when != "now")
-        throw CommandFailure("raids are on, off or now");
-    m_RaidsHeldBack = when == "off";
-    if (when != "now")
-        return;
-    if (!m_Started || !RareEventManager::HasInstance())
-        throw CommandFailure("the island is not loaded");
-    RareEventManager& raids = *RareEventManager::Instance();
-    raids.ResetTimer();
-    raids.m_RandomSpawnTime = 0.0f;
-    RunFrames(1);
-}
-
-void Driver::HoldBackRaids() {
-    if (RareEventManager::HasInstance())
-        RareEventManager::Instance()->m_TimeElapsed = 0.0f;
 }
 
 std::string Driver::StateOf(std::string_view key) const {

@@ -116,7 +116,9 @@ ObjectTemplate Lightning() {
 }
 
 ObjectTemplate MuzzleFlash() {
-    return {"MuzzleFlash", [](SceneObject& root) { BuildOneShot(root, {Puffs(4, 0.28f, {kSteam}), Glow(1.0f, kFlash)}); }};
+    return {"MuzzleFlash", [](SceneObject& root) {
+                BuildOneShot(root, {Puffs(4, 0.28f, {kSteam}), Glow(1.0f, kFlash)});
+            }};
 }
 
 ObjectTemplate Collapse() {
@@ -130,8 +132,9 @@ ObjectTemplate ShipExplosion() {
     return {"ShipExplosion", [](SceneObject& root) {
                 root.Add<RareSpawnDeathFXScript>().m_ParticleSystem =
                     root.Add<ParticleSystem>(Puffs(12, 1.3f, {kFlame, kFlash}));
-                for (const ParticleSettings& layer : {Puffs(8, 1.5f, {kSoot, kSteam}), Splinters(14, 1.3f), Sparkles(12, 2.0f),
-                                                      Fountain(kit::kRudarIcon, 16, 0.5f), Glow(6.0f, kFlash)})
+                for (const ParticleSettings& layer :
+                     {Puffs(8, 1.5f, {kSoot, kSteam}), Splinters(14, 1.3f), Sparkles(12, 2.0f),
+                      Fountain(kit::kRudarIcon, 16, 0.5f), Glow(6.0f, kFlash)})
                     AddChild(root, layer);
             }};
 }

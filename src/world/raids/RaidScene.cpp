@@ -7,8 +7,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/kit/Kit.h"
 #include "hud/HudScene.h"
-#include "presentation/speech/UI_SpeechBubbleFloatingTextFX.h"
 #include "presentation/shaders/Troop_ShaderController.h"
+#include "presentation/speech/UI_SpeechBubbleFloatingTextFX.h"
 #include "world/raids/AI_AirPirateAttack.h"
 #include "world/raids/RaidEffects.h"
 #include "world/raids/RareEventManager.h"
@@ -45,7 +45,8 @@ void BuildPirateShip(SceneObject& root) {
     root.Add<Troop_ShaderController>();
     root.Add<Troop_Controller_Dummy>();
     AddFlyerAnimator(root);
-    model.Add<Collider>().SetSphere(kUp * 0.5f, kShipTouchRadius);
+    const float scale = root.LocalScale().x;
+    root.Add<Collider>().SetSphere(kUp * 0.6f / scale, kShipTouchRadius / scale);
 
     // The circle just fits the home view.
     auto& flight = root.Add<AI_AirPirateAttack>();

@@ -211,8 +211,8 @@ void RareEventManager::StartPirateProper() {
 }
 
 Vec3 RareEventManager::GetPirateSpawnCenter() const {
-    return AIManager::PushedOutOfAirRepulsors(
-        DrawPointAround(m_PirateSpawnRadiusMin, m_PirateSpawnRadiusMax, m_PirateSpawnHeightMin, m_PirateSpawnHeightMax));
+    return AIManager::PushedOutOfAirRepulsors(DrawPointAround(m_PirateSpawnRadiusMin, m_PirateSpawnRadiusMax,
+                                                              m_PirateSpawnHeightMin, m_PirateSpawnHeightMax));
 }
 
 Vec3 RareEventManager::GetRandomPirateSpawnOffset() const {
@@ -254,7 +254,8 @@ void RareEventManager::HandleRareSpawnDestroyedFX() {
         PlayerUIManager::Instance()->CreateRareSpawnPopup(loot.GetBigNumberFormat());
     SoundInterface::Forward(&SoundMusicManager::PlayUIFacilityLevelUp);
 
-    PlayerPreference::SetPirateRareSpawnEncountersCompleted(PlayerPreference::GetPirateRareSpawnEncountersCompleted() + 1);
+    PlayerPreference::SetPirateRareSpawnEncountersCompleted(PlayerPreference::GetPirateRareSpawnEncountersCompleted() +
+                                                            1);
     GlobalEvents::SendAchievementProgressEvent("PIRATE_EVENTCLEAR", 1);
     if (StoryEventsManager::HasInstance()) {
         StoryEventsManager::Instance()->TriggerQuest0Prompt();

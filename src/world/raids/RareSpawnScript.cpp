@@ -5,10 +5,10 @@
 #include "engine/ui/Widget.h"
 #include "foundation/GlobalEvents.h"
 #include "player_data/account/UserAccountManager.h"
-#include "presentation/speech/UI_SpeechBubbleFloatingTextFX.h"
 #include "presentation/effects/SpawnEffect.h"
 #include "presentation/shaders/Troop_ShaderController.h"
 #include "presentation/sound/SoundInterface.h"
+#include "presentation/speech/UI_SpeechBubbleFloatingTextFX.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 #include "world/raids/RareEventManager.h"
 

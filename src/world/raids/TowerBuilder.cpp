@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/utilities/EnumNames.h"
 #include "foundation/text/Strings.h"
-#include "presentation/models/ItemModels.h"
+#include "foundation/utilities/EnumNames.h"
 #include "presentation/effects/SpawnEffect.h"
+#include "presentation/models/ItemModels.h"
 #include "presentation/sound/ModelSounds.h"
 #include "world/raids/BUILD_DEFTOWER_01.h"
 #include "world/raids/RaidEffects.h"

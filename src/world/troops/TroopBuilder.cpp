@@ -112,8 +112,8 @@ UnitSoundSet SoundsOf(std::string_view techName) {
 // Everything that depends on the model's shape.
 void FitToModel(Troop_DataScript& data, MeshRenderer& renderer) {
     const Model& shape = *renderer.GetModel();
-    SceneObject& model = renderer.Owner();
-    model.Add<Collider>().SetBox({shape.bounds.min - kTouchMargin, shape.bounds.max + kTouchMargin});
+    data.Owner().Add<Collider>().SetBox(
+        {(shape.bounds.min - kTouchMargin) / kRootScale, (shape.bounds.max + kTouchMargin) / kRootScale});
     data.m_SpeechBubbleOffset = shape.bounds.max.y + kBubbleClearance;
 
     if (std::ranges::find(shape.vertices, Finish::Tread, &ModelVertex::finish) != shape.vertices.end()) {

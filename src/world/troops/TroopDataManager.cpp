@@ -1,10 +1,10 @@
 #include "world/troops/TroopDataManager.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/Logging.h"
 #include "foundation/settings/Global_GameSettings.h"
-#include "engine/scene/SceneObject.h"
 #include "foundation/templates/TemplateDataManager.h"
 #include "foundation/text/Global_Localisation.h"
 #include "foundation/text/Strings.h"
@@ -88,7 +88,8 @@ void TroopDataManager::CalculateUpgradeCost() {
         IncrementUpgradeCost();
 }
 
-bool TroopDataManager::GetRewardTroop(const std::string& technicalName, int quantity, bool addToCount, bool increaseAKG) {
+bool TroopDataManager::GetRewardTroop(const std::string& technicalName, int quantity, bool addToCount,
+                                      bool increaseAKG) {
     const ObjectTemplate model = TemplateDataManager::Instance()->GetTroopTemplate(technicalName);
     if (!model) {
         Logging::LogError("[TroopDataManager][GetRewardTroop] Unable to find game object for troop: " + technicalName);

@@ -1,0 +1,59 @@
+#include "app/driver/Driver.h"
+
+#include "app/driver/Shown.h"
+#include "player_data/account/UserAccountManager.h"
+#include "presentation/models/ItemModels.h"
+#include "world/raids/RareEventManager.h"
+
+namespace plink {
+
+void Driver::FillTroops(const Command& command) {
+    // Long steps through the list, so that every way of moving comes up.
+    constexpr std::size_t kStride = 37;
+    const std::vector<ItemModel>& kinds = ItemModels::Troops();
+    AwaitIsland();
+    UserAccountManager& account = *UserAccountManager::Instance();
+    for (int i = 0; i < command.Number(0); ++i) {
+        const std::string& id = kinds[i * kStride % kinds.size()].id;
+        const int index = account.m_UserData.GetNumberOfTroopsOwned();
+        account.AddPlacedTroop(std::make_shared<TroopCreatedData>(TroopCreatedData{true, id, index}));
+        account.AddOwnedTroop(id);
+    }
+    RestartToIsland();
+}
+
+void Driver::Raids(const Command& command) {
+    const std::string& when = command.Text(0);
+    if (when != "on" && when != "off" && when != "now")
+        throw CommandFailure("raids are on, off or now");
+    m_RaidsHeldBack = when == "off";
+    if (when != "now")
+        return;
+    if (!m_Started || !RareEventManager::HasInstance())
+        throw CommandFailure("the island is not loaded");
+    RareEventManager& raids = *RareEventManager::Instance();
+    raids.ResetTimer();
+    raids.m_RandomSpawnTime = 0.0f;
+    RunFrames(1);
+}
+
+void Driver::HoldBackRaids() {
+    if (RareEventManager::HasInstance())
+        RareEventManager::Instance()->m_TimeElapsed = 0.0f;
+}
+
+void Driver::FightPirates(const Command&) {
+    // With the two frames of a touch, five taps a second.
+    constexpr int kFramesBetweenTaps = 4;
+    const RareEventManager& raids = *RareEventManager::Instance();
+    const auto isFighting = [&raids] { return raids.GetRareEventState() == RareEventState::RARE_EVENT_STARTED; };
+    const Command::Word ship{std::string(RareEventManager::kPirateName)};
+    RunUntil(isFighting, "the pirates");
+    while (isFighting()) {
+        if (const auto point = Shown::FindTouchPoint(ship))
+            Touch(*point);
+        RunFrames(kFramesBetweenTaps);
+    }
+}
+
+} // namespace plink
