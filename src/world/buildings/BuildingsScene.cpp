@@ -29,25 +29,9 @@ constexpr float kRowPitch = kPitch * 0.8660254f;
 // With half a step more, a building faces the home view.
 constexpr float kFacingHome = 150.0f;
 
-// The centres of the tiles in the model's own space, as assets/models/buildings/README.md gives them.
-std::vector<Vec3> TileCentres(int tiles) {
-    constexpr float kHalf = kPitch / 2.0f;
-    constexpr float kThird = kRowPitch / 3.0f;
-    switch (tiles) {
-    case 2:
-        return {{-kHalf, 0.0f, 0.0f}, {kHalf, 0.0f, 0.0f}};
-    case 3:
-        return {{-kHalf, 0.0f, kThird}, {kHalf, 0.0f, kThird}, {0.0f, 0.0f, -2.0f * kThird}};
-    case 4:
-        return {{0.0f, 0.0f, kHalf}, {0.0f, 0.0f, -kHalf}, {-kRowPitch, 0.0f, 0.0f}, {kRowPitch, 0.0f, 0.0f}};
-    default:
-        return {Vec3(0.0f)};
-    }
-}
-
 BuildingPlacementSettings& AddPlacement(SceneObject& building, int tiles) {
     auto& placement = building.Add<BuildingPlacementSettings>();
-    const std::vector<Vec3> centres = TileCentres(tiles);
+    const std::vector<Vec3> centres = FootprintCentres(tiles);
     for (const Vec3& centre : centres)
         placement.m_ActualPositions.push_back(centre - centres.front());
     // The diamond's rows run along z, the island's along x.
@@ -107,6 +91,21 @@ bool IsSoldForGems(const ItemModel& item) {
 }
 
 } // namespace
+
+std::vector<Vec3> FootprintCentres(int tiles) {
+    constexpr float kHalf = kPitch / 2.0f;
+    constexpr float kThird = kRowPitch / 3.0f;
+    switch (tiles) {
+    case 2:
+        return {{-kHalf, 0.0f, 0.0f}, {kHalf, 0.0f, 0.0f}};
+    case 3:
+        return {{-kHalf, 0.0f, kThird}, {kHalf, 0.0f, kThird}, {0.0f, 0.0f, -2.0f * kThird}};
+    case 4:
+        return {{0.0f, 0.0f, kHalf}, {0.0f, 0.0f, -kHalf}, {-kRowPitch, 0.0f, 0.0f}, {kRowPitch, 0.0f, 0.0f}};
+    default:
+        return {Vec3(0.0f)};
+    }
+}
 
 void RegisterBuildingTemplates() {
     for (const ItemModel& item : ItemModels::Buildings())
