@@ -84,7 +84,7 @@ void UI_Inventory_ItemScript::Build(SceneObject& root, const OwnedItems& items, 
     Image& card = AddCard(Spot::On(root, At::Left(kButtonSize.x)));
     item.m_Card = card;
     MakePressable<UI_Button>(card).OnClick({&item, &UI_Inventory_ItemScript::OnClickInventoryButton});
-    AddIcon({card, "Icon", At::Fill().Inset(kSmallGap, kSmallGap, kSmallGap, 52)}).SetPicture(items.Icon(techName));
+    AddIcon({card, "Icon", At::Fill().Inset(kGap, kGap, kGap, 56)}).SetPicture(items.Icon(techName));
     item.m_CountText = AddLabel({card, "Count", At::Bottom(44).Inset(kSmallGap, 0, kSmallGap, 14)}, kBody.OneLine());
 }
 
