@@ -1,4 +1,5 @@
 #include "app/driver/Driver.h"
+#include "app/driver/ScratchFolder.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/ScrollView.h"
 #include "hud/PlayerUIManager.h"
@@ -14,10 +15,10 @@ namespace {
 // A whole frame of the game, stepped and listed for drawing, on the tallest screen with every troop in the list. The
 // list runs up and down by that many units a frame; at 2000, far beyond any fling, every bar changes in every frame.
 void FrameOfFlingingTheTroops(benchmark::State& state) {
-    const TemporaryFolder folder;
+    const ScratchFolder folder;
     std::optional<Engine> engine;
     std::ostringstream printed;
-    Driver driver(engine, {.dataFolder = folder.Path() / "data", .cloudFolder = folder.Path() / "cloud"}, printed);
+    Driver driver(engine, {.dataFolder = folder / "data", .cloudFolder = folder / "cloud"}, printed);
     for (const char* line : {"size 1080x2400", "skip-tutorial", "tap MenuArrow", "tap TabTroops"})
         if (const auto failure = driver.Run(line))
             return state.SkipWithError(failure->c_str());

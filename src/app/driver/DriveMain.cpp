@@ -1,4 +1,5 @@
 #include "app/driver/Driver.h"
+#include "app/driver/ScratchFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "foundation/text/Strings.h"
@@ -11,23 +12,6 @@ namespace plink {
 namespace {
 
 constexpr const char* kUsage = "usage: plink-drive [--size WxH] [--data DIR] [--cloud DIR] [--seed N] [SCRIPT]";
-
-// Holds the data and the cloud of a run that names no folders.
-class ScratchFolder {
-public:
-    ScratchFolder() : m_Path(std::filesystem::temp_directory_path() / "plink-drive-XXXXXX") {
-        if (!mkdtemp(m_Path.data()))
-            throw CommandFailure("cannot make a folder like " + m_Path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    std::filesystem::path operator/(const char* name) const { return std::filesystem::path(m_Path) / name; }
-
-private:
-    std::string m_Path;
-};
 
 int RunScript(Driver& driver, std::istream& script, const std::string& name) {
     int number = 0;
