@@ -47,10 +47,12 @@ void UI_Buildings_ItemBar::StartPurchase() {
     }
     if (!BuildingDataManager::Instance()->CreateBuildingForPlacement(m_UnlockData.m_TechnicalName, &m_UnlockData))
         return;
-    // The menu comes back on this tab when edit mode ends.
-    UI_BottomSlidingPanel::Instance()->UpdateUseLastSelectedIndex(true);
+    // Entering edit mode and leaving it each toggle the menu, and both times it is to open on this tab.
+    UI_BottomSlidingPanel& menu = *UI_BottomSlidingPanel::Instance();
+    menu.UpdateUseLastSelectedIndex(true);
     GlobalEvents::SendModifyBuildingEvent();
     GlobalEvents::SendEnterEditMode();
+    menu.UpdateUseLastSelectedIndex(true);
 }
 
 void UI_Buildings_ItemBar::FillInfo(UI_Popup_ItemInfo& popup) const {

@@ -19,7 +19,6 @@ namespace {
 
 using Menu = UI_BottomSlidingPanel;
 
-constexpr int kLastTutorialStage = 5;
 constexpr float kSlideSeconds = 0.18f;
 
 // After each of these the player owns something else, which changes what is new and what is unlocked.
@@ -117,7 +116,7 @@ void UI_FilterPanel::SaveFilterStates() {
 }
 
 void UI_FilterPanel::ResetFilters() {
-    if (const int stage = PlayerPreference::GetTutorialStarted(); stage <= kLastTutorialStage)
+    if (const int stage = PlayerPreference::GetTutorialStarted(); stage < PlayerPreference::kFinishedTutorialStage)
         RefreshFilteredResults(stage);
     else if (m_SlidingPanel->m_SelectedIndex == Menu::kBuildingsTab)
         RestoreBuildingFilter();
@@ -149,7 +148,7 @@ void UI_FilterPanel::RefreshFilteredResults() {
 }
 
 void UI_FilterPanel::RefreshFilteredResults(int tutorialStage) {
-    if (tutorialStage > kLastTutorialStage) {
+    if (tutorialStage >= PlayerPreference::kFinishedTutorialStage) {
         RefreshFilteredResults();
         m_BuildingSave.availability = m_TroopSave.availability = AvailabilityType::UNLOCKED;
         return;

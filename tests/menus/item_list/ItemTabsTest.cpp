@@ -136,7 +136,8 @@ TEST_F(ItemTabsTest, TheTroopAskedAboutIsBoughtAndCountedEvenIfItsBarHasMovedOn)
 }
 
 TEST_F(ItemTabsTest, TheTutorialListsOnlyItsOwnItemsUntilItsLastStage) {
-    Account().SetHQLevel(100);
+    Play("give hq 100\n tap MenuArrow");
+    Account().m_UserData.m_TutorialState = 5;
     PlayerPreference::SetTutorialStarted(5);
     Play("tap TabBuildings");
     EXPECT_EQ(Buildings().FilteredList().size(), 2u);
@@ -144,6 +145,7 @@ TEST_F(ItemTabsTest, TheTutorialListsOnlyItsOwnItemsUntilItsLastStage) {
     EXPECT_TRUE(Buildings().GetBuildingPurchaseButton(kHut));
     EXPECT_FALSE(Troops().GetTroopPurchaseButton("TROOP_TIKO_02_1STAR"));
 
+    Account().m_UserData.m_TutorialState = PlayerPreference::kFinishedTutorialStage;
     PlayerPreference::SetTutorialStarted(PlayerPreference::kFinishedTutorialStage);
     Play("tap TabTroops\n tap TabBuildings");
     EXPECT_GT(Buildings().FilteredList().size(), 2u);
