@@ -6,6 +6,7 @@
 #include "menus/inventory/UI_Inventory_DescriptionScript.h"
 #include "menus/inventory/UI_Inventory_ItemScript.h"
 #include "player_data/account/UserAccountManager.h"
+#include "presentation/models/ItemModels.h"
 #include "support/GameTest.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/buildings/Building_DataScript.h"
@@ -39,7 +40,9 @@ TEST_F(UI_InventoryTest, EachKnownKindHasOneButtonInCatalogueOrder) {
     TroopDataManager& troops = *TroopDataManager::Instance();
     const std::vector<std::string> inOrder{"TROOP_TIKO_01_1STAR", "TROOP_TIKO_02_1STAR",
                                            troops.m_SeasonalTroopList.front(), "PLK_TROOP_VARN_CHICK_01"};
-    troops.m_GemTroopList.push_back(inOrder[2]);
+    // One kind is in two lists, and the last in none but the gem troops'.
+    troops.m_GemTroopList.insert(troops.m_GemTroopList.begin(), inOrder[2]);
+    std::erase_if(troops.m_UnlockData, [&](const auto& row) { return row.m_TechnicalName == inOrder[3]; });
     StoreTroop("TROOP_THAT_IS_IN_NO_LIST");
     for (const int index : {3, 2, 1, 0, 1})
         StoreTroop(inOrder[index]);
@@ -92,6 +95,23 @@ TEST_F(UI_InventoryTest, AFullIslandRefusesAStoredBuildingAndOneWithoutTilesCanB
     first.LeaveTiles();
     Play("tap Keep\n wait 1\n tap RemoveBuilding");
     EXPECT_EQ(Account().m_UserData.GetSpecificBuildingPlacedCount(kind), 0);
+}
+
+TEST_F(UI_InventoryTest, EveryDescriptionFitsInEveryLanguage) {
+    for (const auto& row : TroopDataManager::Instance()->m_UnlockData)
+        StoreTroop(row.m_TechnicalName);
+    for (const ItemModel& building : ItemModels::Buildings())
+        BuildingDataManager::Instance()->GetRewardBuilding(building.id, 1, false);
+    for (const std::string language : {"EN", "JA", "ZH", "ID"}) {
+        Play("set language " + language + "\n skip-tutorial\n tap Inventory");
+        for (const std::string tab : {"Troops", "Buildings"}) {
+            Play("tap Tabs/" + tab);
+            for (auto* button : Inventory().FindBelow(tab + "List")->GetAllInChildren<UI_Inventory_ItemScript>()) {
+                button->OnClickInventoryButton();
+                Play("wait 0.07\n check-texts");
+            }
+        }
+    }
 }
 
 } // namespace

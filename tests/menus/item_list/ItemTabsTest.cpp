@@ -152,5 +152,22 @@ TEST_F(ItemTabsTest, TheTutorialListsOnlyItsOwnItemsUntilItsLastStage) {
     EXPECT_TRUE(Troops().FilteredList().empty());
 }
 
+TEST_F(ItemTabsTest, EveryRowFitsItsBarInEveryLanguage) {
+    const auto readThrough = [this](auto& tab) {
+        tab.TutorialFilter(false);
+        const float rows = float(tab.FilteredList().size());
+        for (float row = 0.0f; row < rows; row += 2.0f) {
+            tab.m_List->m_ScrollRect->SetVerticalPosition(1.0f - row / rows);
+            Play("wait 0.04\n check-texts");
+        }
+    };
+    for (const std::string language : {"EN", "JA", "ZH", "ID"}) {
+        Play("set language " + language + "\n skip-tutorial\n tap MenuArrow\n tap TabBuildings\n tap Filter\n wait 0.3");
+        readThrough(Buildings());
+        Play("tap TabTroops\n tap Filter\n wait 0.3");
+        readThrough(Troops());
+    }
+}
+
 } // namespace
 } // namespace plink
