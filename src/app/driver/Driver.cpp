@@ -66,6 +66,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"begin", &Driver::Begin},
         {"skip-tutorial", &Driver::SkipTutorial},
         {"give", &Driver::Give},
+        {"language", &Driver::ChooseLanguage},
         {"fill-island", &Driver::FillIsland},
         {"fill-troops", &Driver::FillTroops},
         {"fight-pirates", &Driver::FightPirates},

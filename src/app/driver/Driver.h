@@ -99,6 +99,7 @@ private:
     void Begin(const Command& command);
     void SkipTutorial(const Command& command);
     void Give(const Command& command);
+    void ChooseLanguage(const Command& command);
     void FillIsland(const Command& command);
     void State(const Command& command);
     void Remember(const Command& command);

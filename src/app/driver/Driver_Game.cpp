@@ -5,9 +5,11 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/text/Strings.h"
+#include "foundation/utilities/EnumNames.h"
 #include "hud/panels/UI_Panel.h"
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/preferences/PlayerPreference.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "presentation/models/ItemModels.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/tiles/Global_TilePoolManager.h"
@@ -164,6 +166,15 @@ void Driver::Give(const Command& command) {
         throw CommandFailure("cannot give " + what);
     }
     RunFrames(1);
+}
+
+void Driver::ChooseLanguage(const Command& command) {
+    const auto language = ParseEnum<LanguageEnum>(command.Text(0));
+    if (!language)
+        throw CommandFailure("there is no language " + command.Text(0));
+    AwaitIsland();
+    PlayerPreferenceInterface::Instance()->SetLanguagePref(*language);
+    RestartToIsland();
 }
 
 void Driver::FillIsland(const Command&) {

@@ -103,7 +103,7 @@ TEST_F(UI_InventoryTest, EveryDescriptionFitsInEveryLanguage) {
     for (const ItemModel& building : ItemModels::Buildings())
         BuildingDataManager::Instance()->GetRewardBuilding(building.id, 1, false);
     for (const std::string language : {"EN", "JA", "ZH", "ID"}) {
-        Play("set language " + language + "\n skip-tutorial\n tap Inventory");
+        Play("language " + language + "\n tap Inventory");
         for (const std::string tab : {"Troops", "Buildings"}) {
             Play("tap Tabs/" + tab);
             for (auto* button : Inventory().FindBelow(tab + "List")->GetAllInChildren<UI_Inventory_ItemScript>()) {

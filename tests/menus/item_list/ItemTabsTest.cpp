@@ -162,7 +162,7 @@ TEST_F(ItemTabsTest, EveryRowFitsItsBarInEveryLanguage) {
         }
     };
     for (const std::string language : {"EN", "JA", "ZH", "ID"}) {
-        Play("set language " + language + "\n skip-tutorial\n tap MenuArrow\n tap TabBuildings\n tap Filter\n wait 0.3");
+        Play("language " + language + "\n tap MenuArrow\n tap TabBuildings\n tap Filter\n wait 0.3");
         readThrough(Buildings());
         Play("tap TabTroops\n tap Filter\n wait 0.3");
         readThrough(Troops());
