@@ -14,6 +14,8 @@ using namespace menus;
 namespace {
 
 constexpr std::string_view kLockIcon = "UI/UIAssets/HUD/Lock";
+// Small enough for two lines below the name and the counts.
+constexpr TextStyle kRequirement = kit::kCaption.Sized(kit::kSmallestText).Colored(kit::kBadInk).Left();
 
 } // namespace
 
@@ -25,7 +27,7 @@ void ItemBar::Build() {
     m_NameText = row.name;
     m_OwnedText = row.detail;
     // Beside the button, since it names a building and would not fit on it.
-    m_RequirementText = AddText({row.texts, "Requirement", At::Top(kFit)}, kit::kCaption.Colored(kit::kBadInk).Left());
+    m_RequirementText = AddText({row.texts, "Requirement", At::Top(kFit)}, kRequirement);
     m_Buy = row.buy;
 }
 
