@@ -19,7 +19,7 @@ void FrameOfFlingingTheTroops(benchmark::State& state) {
     std::optional<Engine> engine;
     std::ostringstream printed;
     Driver driver(engine, {.dataFolder = folder / "data", .cloudFolder = folder / "cloud"}, printed);
-    for (const char* line : {"size 1080x2400", "skip-tutorial", "tap MenuArrow", "tap TabTroops"})
+    for (const char* line : {"size 1080x2400", "raids off", "skip-tutorial", "tap MenuArrow", "tap TabTroops"})
         if (const auto failure = driver.Run(line))
             return state.SkipWithError(failure->c_str());
 

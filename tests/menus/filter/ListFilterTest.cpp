@@ -11,9 +11,9 @@ namespace {
 TEST(ListFilterTest, ABuildingIsOfOneTypeByItsName) {
     using enum BuildingType;
     const std::pair<const char*, BuildingType> cases[] = {
-        {"BUILD_VARN_BARRACKS_ALL_01_1STAR", TROOP},  {"PLK_BUILD_2019SUMMER_KOGG_POOL", TROOP},
-        {"BUILD_ALL_DEFTOWER_ALL_01_1STAR", TOWER},   {"BUILD_ALL_SILOCOIN_ALL_LO_1STAR", KOINTAINER},
-        {"BUILD_ALL_TREE_WATA_LO_1STAR", TREE},       {"BUILD_ALL_SILOFRUIT_WATA_LO_1STAR", MISC}};
+        {"BUILD_VARN_BARRACKS_ALL_01_1STAR", TROOP}, {"PLK_BUILD_2019SUMMER_KOGG_POOL", TROOP},
+        {"BUILD_ALL_DEFTOWER_ALL_01_1STAR", TOWER},  {"BUILD_ALL_SILOCOIN_ALL_LO_1STAR", KOINTAINER},
+        {"BUILD_ALL_TREE_WATA_LO_1STAR", TREE},      {"BUILD_ALL_SILOFRUIT_WATA_LO_1STAR", MISC}};
     for (const auto& [name, itsType] : cases) {
         BuildingUnlockData row;
         row.m_TechnicalName = name;

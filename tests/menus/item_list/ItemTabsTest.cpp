@@ -16,7 +16,7 @@ constexpr const char* kHut = "BUILD_TIKO_BARRACKS_ALL_01_1STAR";
 
 class ItemTabsTest : public GameTest {
 protected:
-    ItemTabsTest() { Play("skip-tutorial\n give hq 25\n tap MenuArrow"); }
+    ItemTabsTest() { Play("raids off\n skip-tutorial\n give hq 25\n tap MenuArrow"); }
 
     static UserAccountManager& Account() { return *UserAccountManager::Instance(); }
     static UI_Buildings& Buildings() { return *PlayerUIManager::Instance()->m_UIBuildings; }
@@ -25,7 +25,8 @@ protected:
 
     template <class Tab>
     static bool Lists(const Tab& tab, std::string_view techName) {
-        return std::ranges::any_of(tab.FilteredList(), [&](const auto& row) { return row.m_TechnicalName == techName; });
+        return std::ranges::any_of(tab.FilteredList(),
+                                   [&](const auto& row) { return row.m_TechnicalName == techName; });
     }
 
     // Every row whose place is in view is on a bar that stands there.
