@@ -27,10 +27,10 @@ namespace plink {
 
 namespace {
 
-// How the camera inspects a facility: from its front, aimed a little above its foot.
-constexpr float kInspectHeight = 0.4f;
+// How the camera inspects a facility: from its front, aimed below its foot so that it stands clear of the open menu.
+constexpr float kInspectHeight = -0.5f;
 constexpr float kInspectTiltDegrees = 25.0f;
-constexpr float kInspectZoom = 0.35f;
+constexpr float kInspectZoom = 0.28f;
 
 constexpr int kChickStoryHQLevel = 320;
 

@@ -55,7 +55,7 @@ void UI_HQ::BuildPrestigeButton(SceneObject& list) {
     m_NormalPrestigeText = normal.Owner();
     m_PrestigeIcon = AddIcon({normal, "Icon", At::Left(112)}, kSparkIcon);
     m_PrestigeTitle = AddText({normal, "Title"}, kTitle.Left());
-    Widget& reward = AddColumn({normal, "Reward", At::Right(340)}, 0.0f, Align::Center);
+    Widget& reward = AddColumn({normal, "Reward", At::Right(400)}, 0.0f, Align::Center);
     m_UnlockText = AddText({reward, "Unlock", At::Top(kFit)}, kLine);
     m_ObtainableAmount = AddText({reward, "Amount", At::Top(kFit)}, kTitle);
     m_PrestigeDescription = AddText({reward, "Description", At::Top(48)}, kLine);

@@ -37,6 +37,8 @@ void UI_PrestigeShopButton::Build(SceneObject& root) {
 
     BuyButton& buy = BuyButton::Add({card, "Buy", At::Bottom(104)}, kSparkIcon);
     buy.m_CaptionText->SetActive(false);
+    // The words that stand in for a price may need two lines.
+    buy.m_CostText->Owner().Parent()->GetWidget()->SetHeight(76);
     offer.m_PurchaseBtn = buy;
     offer.m_CostTxt = buy.m_CostText;
     offer.m_CurrencyIcon = buy.m_CurrencyIcon;

@@ -14,7 +14,7 @@ BuyButton& BuyButton::Add(const Spot& spot, std::string_view currencyIcon) {
     auto& buy = button.Owner().Add<BuyButton>();
     Widget& lines = AddColumn({FaceOf(button), "Lines"}, 0.0f, Align::Center);
     buy.m_Button = button;
-    buy.m_CaptionText = menus::AddText({lines, "Caption", At::Top(kFit)}, kLine);
+    buy.m_CaptionText = menus::AddText({lines, "Caption", At::Top(kFit)}, kLine.Sized(kSmallestText));
     const PriceTag price = AddPriceTag({lines, "Price", At::Top(52)}, currencyIcon, {}, kOverIsland.Sized(38.0f));
     buy.m_CurrencyIcon = price.icon;
     buy.m_CostText = UI_TextmeshWithUnderlay::On(price.amount);
