@@ -38,7 +38,9 @@ void UI_PrestigeShopButton::Build(SceneObject& root) {
     BuyButton& buy = BuyButton::Add({card, "Buy", At::Bottom(104)}, kSparkIcon);
     buy.m_CaptionText->SetActive(false);
     // The words that stand in for a price may need two lines.
-    buy.m_CostText->Owner().Parent()->GetWidget()->SetHeight(76);
+    Text& cost = *buy.m_CostText->m_DefaultText;
+    cost.SetStyle(kOverIsland.Sized(36.0f));
+    cost.ParentWidget()->SetHeight(76);
     offer.m_PurchaseBtn = buy;
     offer.m_CostTxt = buy.m_CostText;
     offer.m_CurrencyIcon = buy.m_CurrencyIcon;
