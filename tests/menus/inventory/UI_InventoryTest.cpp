@@ -17,7 +17,7 @@ namespace {
 
 class UI_InventoryTest : public GameTest {
 protected:
-    UI_InventoryTest() { Play("raids off\n skip-tutorial"); }
+    UI_InventoryTest() { Play("skip-tutorial"); }
 
     static UserAccountManager& Account() { return *UserAccountManager::Instance(); }
     static SceneObject& Inventory() { return UI_Transition_Interface::Instance()->m_Inventory->Owner(); }

@@ -16,7 +16,7 @@ constexpr const char* kHut = "BUILD_TIKO_BARRACKS_ALL_01_1STAR";
 
 class ItemTabsTest : public GameTest {
 protected:
-    ItemTabsTest() { Play("raids off\n skip-tutorial\n give hq 25\n tap MenuArrow"); }
+    ItemTabsTest() { Play("skip-tutorial\n give hq 25\n tap MenuArrow"); }
 
     static UserAccountManager& Account() { return *UserAccountManager::Instance(); }
     static UI_Buildings& Buildings() { return *PlayerUIManager::Instance()->m_UIBuildings; }
