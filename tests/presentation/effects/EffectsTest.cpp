@@ -1,0 +1,160 @@
+#include "support/GameTest.h"
+
+#include "economy/income/RudarGenerationManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/GlobalEvents.h"
+#include "foundation/settings/Global_GameSettings.h"
+#include "hud/PlayerUIManager.h"
+#include "player_data/account/UserAccountManager.h"
+#include "presentation/camera/PlinkCameraManager.h"
+#include "presentation/dialogue/UI_DialogueScript.h"
+#include "presentation/effects/Decorations.h"
+#include "presentation/effects/FloatingTextFXScript.h"
+#include "presentation/effects/FloatingTextPoolManager.h"
+#include "presentation/effects/ParticleSystemDestroy.h"
+#include "presentation/effects/VaziFXPoolManager.h"
+#include "presentation/prestige/PrestigeSequence_Controller.h"
+#include "presentation/speech/UI_SpeechBubble.h"
+
+namespace plink {
+namespace {
+
+template <class T>
+std::vector<T*> RunningOnes() {
+    std::vector<T*> found = Scenes::ActiveRoot().GetAllInChildren<T>();
+    std::erase_if(found, [](const T* component) { return !component->IsRunning(); });
+    return found;
+}
+
+using EffectsTest = GameTest;
+
+TEST_F(EffectsTest, ABusyPoolReusesItsOldestEntryAndAnEmptyOneSpawnsNothing) {
+    Play("skip-tutorial");
+    for (int payout = 0; payout < 25; ++payout)
+        FloatingTextPoolManager::Instance()->SpawnFromPool("payout " + std::to_string(payout) + "!");
+    EXPECT_EQ(RunningOnes<FloatingTextFXScript>().size(), 20u);
+    Play("see \"payout 24!\"\n see-no \"payout 4!\"\n wait 1.5");
+    EXPECT_EQ(RunningOnes<FloatingTextFXScript>().size(), 0u);
+
+    EXPECT_EQ(EffectPool<ParticleSystem>().Take(), nullptr);
+}
+
+TEST_F(EffectsTest, EveryOneShotEffectShowsSomethingAndRemovesItself) {
+    Play("set season EASTER\n skip-tutorial");
+    int effects = 0;
+    for (const std::string& path : Templates::Paths()) {
+        if (!path.starts_with("Effects/"))
+            continue;
+        const Handle<SceneObject> effect =
+            Instantiate(Templates::Find(path), PlayerUIManager::Instance()->m_FXCanvas.Get());
+        if (!effect->Get<ParticleSystemDestroy>()) {
+            effect->Destroy();
+            continue;
+        }
+        ++effects;
+        RunSeconds(0.25);
+        EXPECT_GT(effect->GetInChildren<ParticleSystem>()->ParticleCount(), 0) << path;
+        EXPECT_TRUE(RunUntil([&] { return !effect; }, 5.0)) << path;
+    }
+    EXPECT_GE(effects, 18);
+}
+
+TEST_F(EffectsTest, ASeasonalDecorationComesBackWithItsSeason) {
+    Play("skip-tutorial");
+    SceneObject& decoration = NewObject();
+    decoration.Add<SeasonalComponent>().m_ActiveSeason = CurrentSeason::SUMMER;
+    RunFrames();
+    EXPECT_FALSE(decoration.IsActive());
+    Global_GameSettings::Instance()->SetCurrentSeason(CurrentSeason::SUMMER);
+    EXPECT_TRUE(decoration.IsActive());
+}
+
+class SpeechBubbleTest : public GameTest {
+protected:
+    static void AwaitBubble() {
+        ASSERT_TRUE(RunUntil([] { return !RunningOnes<UI_SpeechBubble>().empty(); }));
+    }
+    static void Press() { RunningOnes<UI_SpeechBubble>().front()->OnPointerDown({}); }
+};
+
+TEST_F(SpeechBubbleTest, ABubblePaysFiveTapsAndItsTroopSpeaksAgain) {
+    Play("skip-tutorial\n fill-troops 1");
+    for (int bubble = 0; bubble < 2; ++bubble) {
+        AwaitBubble();
+        const PlinkNumber before = UserAccountManager::Instance()->GetRudar();
+        Press();
+        EXPECT_EQ(UserAccountManager::Instance()->GetRudar(),
+                  before + RudarGenerationManager::Instance()->GetFinalActiveRate() * 5.0f);
+        RunFrames();
+        EXPECT_THAT(RunningOnes<UI_SpeechBubble>(), testing::IsEmpty());
+    }
+}
+
+TEST_F(SpeechBubbleTest, InASeasonARealTapPaysThatSeasonsCurrency) {
+    Play("set season SUMMER\n skip-tutorial\n fill-troops 1\n remember");
+    AwaitBubble();
+    Play("wait 0.3\n tap SpeechBubble/Middle\n expect seasonal > before");
+}
+
+TEST_F(SpeechBubbleTest, BubblesWaitOutAGlideThatEndsInTheNormalMode) {
+    Play("skip-tutorial\n fill-troops 1");
+    AwaitBubble();
+    PlinkCameraManager::Instance()->ZoomToNewLocation(Vec3(0.0f), PlinkCameraManager::CameraMode::STATIC);
+    EXPECT_THAT(RunningOnes<UI_SpeechBubble>(), testing::IsEmpty());
+    Play("wait 0.7");
+    EXPECT_EQ(RunningOnes<UI_SpeechBubble>().size(), 1u);
+}
+
+class PrestigeCutsceneTest : public GameTest {
+protected:
+    void Begin(bool firstTime) {
+        Play("skip-tutorial");
+        m_Cutscene = Instantiate(Templates::Find(PrestigeSequence_Controller::kTemplatePath));
+        m_Cutscene->Get<PrestigeSequence_Controller>()->Initialize(firstTime);
+        GlobalEvents::OnPrestigeCutsceneEnd.Add(m_Cutscene.Get(), [this] { ++m_Ends; });
+        GlobalEvents::SendPrestigeCutsceneStart();
+        Play("see-no MenuArrow");
+    }
+    void ExpectTheIslandBack() {
+        EXPECT_TRUE(RunUntil([this] {
+            EXPECT_FALSE(UI_DialogueScript::IsAnyOpen());
+            return !m_Cutscene;
+        }));
+        EXPECT_EQ(m_Ends, 1);
+        Play("tap MenuArrow");
+    }
+
+    Handle<SceneObject> m_Cutscene;
+    int m_Ends = 0;
+};
+
+TEST_F(PrestigeCutsceneTest, TheFirstCannotBeSkippedAndHasAClosingDialogue) {
+    Begin(true);
+    Play("tap-at 0.5 0.5\n wait-for Dialogue\n tap-while Dialogue\n tap-at 0.5 0.5 3\n see-no \"skip\"\n wait 5");
+    EXPECT_EQ(m_Ends, 0);
+    Play("wait-for Dialogue\n tap-while Dialogue");
+    ExpectTheIslandBack();
+}
+
+TEST_F(PrestigeCutsceneTest, ALaterOneEndsByItself) {
+    Begin(false);
+    Play("wait-for Dialogue\n tap-while Dialogue\n wait 5\n see \"skip\"");
+    EXPECT_EQ(m_Ends, 0);
+    ExpectTheIslandBack();
+}
+
+TEST_F(PrestigeCutsceneTest, SkippingDuringTheFadeOpensNoDialogue) {
+    Begin(false);
+    Play("wait 0.3\n tap-at 0.5 0.5 2");
+    ExpectTheIslandBack();
+}
+
+TEST_F(PrestigeCutsceneTest, ALaterOneCanBeSkippedHalfWay) {
+    Begin(false);
+    Play("wait-for Dialogue\n tap-while Dialogue\n wait 3\n tap-at 0.5 0.5 2");
+    EXPECT_EQ(m_Ends, 1);
+    ExpectTheIslandBack();
+}
+
+} // namespace
+} // namespace plink
