@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
+#include "screens/shared/Dialogs.h"
 
 namespace plink {
 
@@ -33,9 +34,7 @@ void UI_PrivacyPolicy::OnKoreanToggleCheckbox() {
 }
 
 void UI_PrivacyPolicy::OnPrivacyLinkBtnClicked() {
-    const WebAddresses& web = Platform::Settings().web;
-    const bool japanese = PlayerPreferenceInterface::Instance()->GetLanguagePref() == LanguageEnum::JA;
-    Platform::GetDevice().OpenUrl(japanese ? web.privacyPolicyJapanese : web.privacyPolicy);
+    Platform::GetDevice().OpenUrl(screens::PrivacyPolicyAddress());
 }
 
 void UI_PrivacyPolicy::OnKoreanPrivacyLinkBtnClicked() {
