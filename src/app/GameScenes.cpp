@@ -20,8 +20,10 @@
 #include "presentation/models/ItemModels.h"
 #include "presentation/sound/SoundScene.h"
 #include "screens/achievements/AchievementsScene.h"
+#include "screens/settings/SettingsScene.h"
 #include "services/ads/AdsScene.h"
 #include "services/analytics/AnalyticsScene.h"
+#include "services/social/SocialScene.h"
 #include "world/buildings/BuildingsScene.h"
 #include "world/raids/RaidScene.h"
 #include "world/skins/SkinsScene.h"
@@ -47,6 +49,7 @@ void RegisterTemplates() {
     RegisterPrestigeMenuTemplates();
     RegisterAchievementTemplates();
     RegisterItemMenuTemplates();
+    RegisterSettingsTemplates();
 }
 
 void BuildLoadingScreen(SceneObject& root) {
@@ -67,6 +70,7 @@ void BuildRules(SceneObject& root) {
     AddPlayerData(root);
     AddEconomy(root);
     AddAds(root);
+    AddSocialNetwork(root);
 }
 
 // The camera, the island and what stands and moves on it.

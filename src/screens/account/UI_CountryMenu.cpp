@@ -21,10 +21,10 @@ void UI_CountryMenu::Build(SceneObject& root) {
     menu.m_CountryButtonsParent = countries;
     menu.m_CountryButtonsParentLeft = AddGroup({countries, "Left", At::Between({0, 0}, {0.5f, 1})}).Owner();
     menu.m_CountryButtonsParentRight = AddGroup({countries, "Right", At::Between({0.5f, 0}, {1, 1})}).Owner();
-    menu.m_CountryButtonTemplate = {"Country", [](SceneObject& button) {
-                                        AddButton<UI_Button>(Spot::On(button, At::Middle(kTouchSize).Inset(kSmallGap, 0)),
-                                                             ButtonColor::Blue);
-                                    }};
+    menu.m_CountryButtonTemplate = {
+        "Country", [](SceneObject& button) {
+            AddButton<UI_Button>(Spot::On(button, At::Middle(kTouchSize).Inset(kSmallGap, 0)), ButtonColor::Blue);
+        }};
 
     Widget& row = AddRow({panel.body, "Choice", At::Top(kButtonHeight)});
     menu.m_SelectLocationInputField = AddInputField({row, "Selection", At::Middle(kTouchSize)});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Templates.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Templates.h"
 
 namespace plink {
 

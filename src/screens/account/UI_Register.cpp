@@ -41,7 +41,8 @@ void UI_Register::Build(SceneObject& root) {
     AddLabel({panel.body, "Prompt", At::Top(kFit)}, kHeading, Localised("NEWACCOUNT_NEWNAME"));
     AddLabel({panel.body, "Motto", At::Top(kFit)}, kBody.Colored(kSoftInk), Localised("NEWACCOUNT_SOULNAME"));
     popup.nameInput = AddInputField({panel.body, "Name", At::Center(680, 104)});
-    popup.errorText = UI_TextmeshWithUnderlay::On(AddLabel({panel.body, "Error", At::Top(40)}, kCaption.Colored(kBadInk)));
+    popup.errorText =
+        UI_TextmeshWithUnderlay::On(AddLabel({panel.body, "Error", At::Top(40)}, kCaption.Colored(kBadInk)));
 
     UI_Button& confirm = AddMainButton(panel.body, "Confirm", "BUILD_PLACEMENT_BUTTON_CONFIRM", HudPicture("Confirm"));
     confirm.replaceIconImage = Pictures::Find(HudPicture("Lock"));
@@ -57,8 +58,9 @@ void UI_Register::Initialise(bool isNewPlayer) {
 
     // The first name counts as valid without a check.
     nameInput->OnValueChanged.RemoveAll(this);
-    nameInput->SetText(isNewPlayer ? Localised("DEFAULT_PLAYER_NAME") + std::to_string(Random::Range(0, kProposedNumbers))
-                                   : Account().m_UserData.m_UserName);
+    nameInput->SetText(isNewPlayer
+                           ? Localised("DEFAULT_PLAYER_NAME") + std::to_string(Random::Range(0, kProposedNumbers))
+                           : Account().m_UserData.m_UserName);
     nameInput->OnValueChanged.Add(this, [this](const std::string&) { OnNameChange(); });
     const bool isKorean = PlayerPreferenceInterface::Instance()->GetLanguagePref() == LanguageEnum::KO;
     nameInput->SetCharacterLimit(isKorean ? kKoreanNameLength : kNameLength);

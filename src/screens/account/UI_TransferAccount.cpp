@@ -147,10 +147,11 @@ void UI_TransferAccount::LinkThisDevice() {
         StorePreferencesNow();
     }
     Logging::Log("Upload UDID ---- " + m_CurrentUdid + ".txt .... " + m_SocialAccount.uid);
-    Gateway().UpdateUdidData(m_CurrentUdid, m_SocialAccount.uid, {this, [this](bool isSuccess) {
-                                                                      Logging::Log(isSuccess ? "UploadUDID Success!" : "UploadUDID Failed!");
-                                                                      RunNextStep(isSuccess);
-                                                                  }});
+    Gateway().UpdateUdidData(m_CurrentUdid, m_SocialAccount.uid,
+                             {this, [this](bool isSuccess) {
+                                  Logging::Log(isSuccess ? "UploadUDID Success!" : "UploadUDID Failed!");
+                                  RunNextStep(isSuccess);
+                              }});
 }
 
 void UI_TransferAccount::ReplaceSocialRecord() {

@@ -31,15 +31,18 @@ void UI_TransferAccount::Build(SceneObject& root) {
     auto& popup = root.Add<UI_TransferAccount>();
     const auto panel = AddDialog(popup, "POPUP_TRANSFERACC_TITLE", At::Center(984, kFit));
     panel.close.SetActive(false);
-    popup.m_DescriptionText = UI_TextmeshWithUnderlay::On(AddLabel({panel.body, "Description", At::Top(kFit)}, kBody.Sized(34)));
+    popup.m_DescriptionText =
+        UI_TextmeshWithUnderlay::On(AddLabel({panel.body, "Description", At::Top(kFit)}, kBody.Sized(34)));
     popup.BuildComparison(panel.body);
     popup.m_WarningText = UI_TextmeshWithUnderlay::On(AddWarning(panel.body));
 
     Widget& buttons = AddRow({panel.body, "Buttons", At::Top(kButtonHeight)}, kWideGap);
-    popup.m_NoButton = AddButton<UI_Button>({buttons, "No"}, ButtonColor::Red, Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"));
+    popup.m_NoButton =
+        AddButton<UI_Button>({buttons, "No"}, ButtonColor::Red, Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"));
     popup.m_NoButton->OnClick({&popup, &UI_TransferAccount::OnNoButtonClicked});
     PanelBackKey::Of(root).Presses(*popup.m_NoButton);
-    popup.m_YesButton = AddButton<UI_Button>({buttons, "Yes"}, ButtonColor::Green, Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"));
+    popup.m_YesButton =
+        AddButton<UI_Button>({buttons, "Yes"}, ButtonColor::Green, Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"));
     popup.m_YesButton->OnClick({&popup, &UI_TransferAccount::OnYesButtonClicked});
 }
 
@@ -56,7 +59,8 @@ void UI_TransferAccount::BuildComparison(Widget& body) {
         AddIcon({line, "Icon", At::Left(48)}, icon);
         AddLabel({line, "Name"}, kBody.Sized(32).Left().OneLine(), Localised(textId));
         const auto addValue = [&](const char* column, Color ink) {
-            return &UI_TextmeshWithUnderlay::On(AddLabel({line, column, At::Left(kValueWidth)}, kBody.Colored(ink).OneLine()));
+            return &UI_TextmeshWithUnderlay::On(
+                AddLabel({line, column, At::Left(kValueWidth)}, kBody.Colored(ink).OneLine()));
         };
         return Comparison{addValue("Cloud", kGoodInk), addValue("Current", kSoftInk)};
     };

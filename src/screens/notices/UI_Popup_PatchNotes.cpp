@@ -24,7 +24,7 @@ void UI_Popup_PatchNotes::Build(SceneObject& root) {
     Widget& heading = AddRow({panel.body, "Heading", At::Top(80)});
     AddIcon({heading, "Icon", At::Left(80)}, HudPicture("News"));
     popup.m_PatchNotesVersion = UI_TextmeshWithUnderlay::On(AddLabel({heading, "Version", At::Left(kFit)}, kHeading));
-    const Image& well = AddCard({panel.body, "Notes", At::Top(840)}, Surface::Well);
+    const Image& well = AddCard({panel.body, "Notes", At::Top(680)}, Surface::Well);
     Widget& content = *AddScrollList({well, "List", At::Fill().Inset(kScreenMargin, kWideGap)}).m_Content;
     popup.m_Image = AddIcon({content, "Image", At::Top(256)});
     popup.m_PatchNotes = UI_TextmeshWithUnderlay::On(AddLabel({content, "Text", At::Top(kFit)}, kBody.Left()));

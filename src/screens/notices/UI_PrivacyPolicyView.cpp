@@ -25,7 +25,8 @@ void UI_PrivacyPolicy::Build(SceneObject& root) {
     AddLabel({panel.body, "AdData", At::Top(kFit)}, kBody,
              policyAddress.empty() ? note.substr(0, note.rfind('\n')) : note);
 
-    const auto addLink = [&](Widget& form, const char* name, const char* textId, const std::string& address, void (Self::*open)()) {
+    const auto addLink = [&](Widget& form, const char* name, const char* textId, const std::string& address,
+                             void (Self::*open)()) {
         Text& link = AddLabel({form, name, At::Top(72)}, kBody.Colored(kLinkInk), text(textId));
         MakePressable(link).OnClicked.Add(&popup, open);
         link.Owner().SetActive(!address.empty());
@@ -52,10 +53,12 @@ void UI_PrivacyPolicy::Build(SceneObject& root) {
     Widget& korean = AddColumn({panel.body, "KoreanForm", At::Top(kFit)});
     korean.Owner().SetActive(false);
     popup.m_KoreanPrivacyPolicy = korean.Owner();
-    addLink(korean, "PolicyLink", "POPUP_TERMSANDCONDITIONS_LINK", web.privacyPolicyKorean, &Self::OnKoreanPrivacyLinkBtnClicked);
+    addLink(korean, "PolicyLink", "POPUP_TERMSANDCONDITIONS_LINK", web.privacyPolicyKorean,
+            &Self::OnKoreanPrivacyLinkBtnClicked);
     popup.m_PolicyCheckBox =
         addCheckbox(korean, "AgreePolicy", "POPUP_TIDEMARK_PRIVACYPOLICY_DESC", &Self::OnKoreanToggleCheckbox);
-    addLink(korean, "TermsLink", "POPUP_TIDEMARK_TERMSOFUSE_LINK", web.termsOfUseKorean, &Self::OnKoreanTermsOfUseLinkBtnClicked);
+    addLink(korean, "TermsLink", "POPUP_TIDEMARK_TERMSOFUSE_LINK", web.termsOfUseKorean,
+            &Self::OnKoreanTermsOfUseLinkBtnClicked);
     popup.m_TermsOfUseCheckbox =
         addCheckbox(korean, "AgreeTerms", "POPUP_TIDEMARK_TERMSOFUSE_DESC", &Self::OnKoreanToggleCheckbox);
     popup.m_KoreaConfirmButton = addAccept(korean);

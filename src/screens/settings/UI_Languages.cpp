@@ -35,7 +35,8 @@ void UI_Languages::Init() {
     m_CurrentLanguage = PlayerPreferenceInterface::Instance()->GetLanguagePref();
     for (const auto& [language, displayText] : kAvailableLanguages) {
         const int index = int(m_EntityArray.size());
-        auto* entry = Instantiate(NameOf(language), UI_Languages_Entity::Build, m_List.Get()).Get<UI_Languages_Entity>();
+        auto* entry =
+            Instantiate(NameOf(language), UI_Languages_Entity::Build, m_List.Get()).Get<UI_Languages_Entity>();
         m_EntityArray.emplace_back(entry);
         entry->Init(*this, language, displayText, index);
         entry->UpdateChosen(language == m_CurrentLanguage);

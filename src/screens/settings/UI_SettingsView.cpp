@@ -24,6 +24,7 @@ Image& AddLabelledRow(const Spot& spot, std::string_view icon, std::string_view 
 
 UI_Button& AddAction(const Spot& spot, std::string_view textId, std::string_view icon, Callback<> action) {
     auto& button = AddButton<UI_Button>(spot, ButtonColor::Blue, Localised(textId), HudPicture(icon));
+    button.Label()->SetFontSize(36);
     button.OnClick(std::move(action));
     return button;
 }

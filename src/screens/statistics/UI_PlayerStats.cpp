@@ -23,10 +23,13 @@ constexpr int kMinutesPerHour = 60;
 
 template <class Kinds>
 void ShowOwnedKinds(const Kinds& kinds, const char* titleId, UI_TextmeshWithUnderlay& title, SceneObject& parent) {
-    title.SetText(Strings::Format("{0}({1} {2})", Localised(titleId), kinds.size(), Localised("MENU_INVENTORY_PANEL_TOTAL")));
+    title.SetText(
+        Strings::Format("{0}({1} {2})", Localised(titleId), kinds.size(), Localised("MENU_INVENTORY_PANEL_TOTAL")));
     parent.DestroyChildren();
     for (const auto& kind : kinds)
-        Instantiate(kind.m_TechName, UI_PlayerStats_Item::Build, &parent).template Get<UI_PlayerStats_Item>()->Initialise(kind);
+        Instantiate(kind.m_TechName, UI_PlayerStats_Item::Build, &parent)
+            .template Get<UI_PlayerStats_Item>()
+            ->Initialise(kind);
 }
 
 } // namespace
@@ -49,15 +52,20 @@ void UI_PlayerStats::CalculateTownType() {
         const char* townTypeId;
         int buildings = 0;
     };
-    People peoples[] = {{"TIKO", "POPUP_STATS_TOWNTYPE_TIKO"}, {"VARN", "POPUP_STATS_TOWNTYPE_VARN"}, {"KOGG", "POPUP_STATS_TOWNTYPE_KOGG"}};
+    People peoples[] = {{"TIKO", "POPUP_STATS_TOWNTYPE_TIKO"},
+                        {"VARN", "POPUP_STATS_TOWNTYPE_VARN"},
+                        {"KOGG", "POPUP_STATS_TOWNTYPE_KOGG"}};
     for (const Building_DataScript* building : BuildingDataManager::Instance()->m_AllRuntimeBuildings) {
-        const auto isBuilder = [&](const People& people) { return Strings::Contains(building->m_BuildingData->m_TechName, people.tag); };
+        const auto isBuilder = [&](const People& people) {
+            return Strings::Contains(building->m_BuildingData->m_TechName, people.tag);
+        };
         if (People* people = std::ranges::find_if(peoples, isBuilder); people != std::end(peoples))
             ++people->buildings;
     }
     const People& most = *std::ranges::max_element(peoples, {}, &People::buildings);
     const bool isTie = std::ranges::count(peoples, most.buildings, &People::buildings) > 1;
-    m_TownType->SetText(Localised("POPUP_STATS_TOWNTYPE") + " : " + Localised(isTie ? "POPUP_STATS_TOWNTYPE_MIX" : most.townTypeId));
+    m_TownType->SetText(Localised("POPUP_STATS_TOWNTYPE") + " : " +
+                        Localised(isTie ? "POPUP_STATS_TOWNTYPE_MIX" : most.townTypeId));
 }
 
 // The share of all the all-time stages that has been collected.

@@ -63,7 +63,8 @@ void UI_PlayerStats::BuildFigures(Widget& list) {
     m_RudarPerSecond = addFigure("PerSecond", HudPicture("IdleRate"), "POPUP_STATS_PKG");
     m_CurrentVaziAmount = addFigure("Rudar", kRudarIcon, "POPUP_STATS_KOINAMT");
     m_CurrentGemAmount = addFigure("Gems", kGemIcon, "POPUP_STATS_GEMAMT");
-    m_OfflineVaziStorageTimeLimit = addFigure("Offline", HudPicture("Hourglass"), "POPUP_STATS_MAXOFFLINETIMEDURATION_TITLE");
+    m_OfflineVaziStorageTimeLimit =
+        addFigure("Offline", HudPicture("Hourglass"), "POPUP_STATS_MAXOFFLINETIMEDURATION_TITLE");
     AddDivider({card, "Divider", At::Top(kGap)});
     m_TotalBuildingCollected = addFigure("BuildingCount", HudPicture("TabBuildings"), "POPUP_STATS_BUILDINGSCOLLECTED");
     m_TotalTroopsCollected = addFigure("TroopCount", HudPicture("TabTroops"), "POPUP_STATS_TROOPSCOLLECTED");
@@ -88,7 +89,8 @@ void UI_PlayerStats::BuildCollections(Widget& list) {
         icon.SetPicture(facility.m_IconSprite);
         icon.SetColor(kLockedTint);
         m_FacilityList.emplace_back(icon);
-        m_FacilityLockedImage.emplace_back(AddIcon({cell, "Lock", At::BottomRight(48, 48).Inset(4)}, HudPicture("Lock")).Owner());
+        m_FacilityLockedImage.emplace_back(
+            AddIcon({cell, "Lock", At::BottomRight(48, 48).Inset(4)}, HudPicture("Lock")).Owner());
     }
     std::tie(m_BuildingsCollectedTitle, m_BuildingParent) = AddCollection(list, "Buildings");
     std::tie(m_TroopsCollectedTitle, m_TroopParent) = AddCollection(list, "Troops");

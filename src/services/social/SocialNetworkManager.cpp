@@ -133,7 +133,8 @@ bool SocialNetworkManager::ReportError(std::string_view operation, const GraphAn
         return false;
     // An error may quote the request, and so the token.
     const std::string error = answer.error.substr(0, answer.error.find("access_token"));
-    Logging::Log(Strings::Format("[{0}] received error={1}", operation, Strings::ReplaceAll(error, m_AccessToken, "***")));
+    Logging::Log(
+        Strings::Format("[{0}] received error={1}", operation, Strings::ReplaceAll(error, m_AccessToken, "***")));
     HandleError(answer.raw);
     return true;
 }

@@ -35,7 +35,8 @@ void SocialNetworkManager::Login() {
     if (!m_Loading)
         m_Loading = UI_Panel::Instance()->ShowLoadingScreen(false);
     m_IsLoggingIn = true;
-    Platform::Social().LogInWithReadPermissions({"public_profile", "email"}, {this, &SocialNetworkManager::AuthCallback});
+    Platform::Social().LogInWithReadPermissions({"public_profile", "email"},
+                                                {this, &SocialNetworkManager::AuthCallback});
 }
 
 void SocialNetworkManager::AuthCallback(const SocialAnswer& answer) {
@@ -48,7 +49,8 @@ void SocialNetworkManager::AuthCallback(const SocialAnswer& answer) {
     m_AccessToken = token->text;
     // The profile may be another person's than the cached one.
     m_LastUpdatedName = m_LastUpdatedPicture = kNever;
-    const bool isExpiryReadable = token->expiryUnixSeconds >= 0.0 && token->expiryUnixSeconds <= std::numeric_limits<int>::max();
+    const bool isExpiryReadable =
+        token->expiryUnixSeconds >= 0.0 && token->expiryUnixSeconds <= std::numeric_limits<int>::max();
     const Credentials login{token->userId, token->text, isExpiryReadable ? int(token->expiryUnixSeconds) : -1};
     if (!CanGoOn())
         return;
@@ -88,7 +90,8 @@ void SocialNetworkManager::CheckFromCloudStorage(const Credentials& login) {
 
 void SocialNetworkManager::VerifyFacebookAccount(const Credentials& login) {
     const auto decide = [this, login](const CloudRead& read) {
-        std::optional<SocialStructure> record = read.IsFound() ? SocialStructure::FromJson(read.text) : SocialStructure();
+        std::optional<SocialStructure> record =
+            read.IsFound() ? SocialStructure::FromJson(read.text) : SocialStructure();
         if (record && !IsRealId(record->uid))
             return WriteLink(login);
         // The user id becomes part of an object's key.
@@ -138,7 +141,8 @@ void SocialNetworkManager::OfferTransfer(const SocialStructure& socialAccount, c
     cloudData.m_UniqueUserID = socialAccount.uid;
     cloudData.LoadUserDataFromServer(userFile, true);
     if (auto* transfer = UI_Panel::Open<UI_TransferAccount>(PanelEnum::UI_TransferAccount))
-        return transfer->Init(socialAccount, Account().GetUID(), Account().GetCurrentUdid(), cloudData, login.token, login.expiry);
+        return transfer->Init(socialAccount, Account().GetUID(), Account().GetCurrentUdid(), cloudData, login.token,
+                              login.expiry);
     Logging::LogError("Failed to create UI_TransferAccount panel!");
     CancelLogin();
 }
