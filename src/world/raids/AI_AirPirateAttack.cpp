@@ -79,7 +79,8 @@ void AI_AirPirateAttack::Circle() {
     const Quat lead = AngleAxis(m_FlipDirection ? -kCircleLead : kCircleLead, kUp);
     const Vec3 ahead = lead * Normalized(position) * m_PatrolDistanceMagnitudeFromCenterMax;
     m_DestinationPosition = KeptClear({ahead.x, position.y, ahead.z});
-    Sail(TurnTowards(Owner(), m_DestinationPosition - position, m_CurrentSpeed * Time::Delta()), true);
+    const float turn = m_CurrentSpeed * kSpeedFactor * Time::Delta() / m_PatrolTurnRadius;
+    Sail(TurnTowards(Owner(), m_DestinationPosition - position, turn), true);
 }
 
 void AI_AirPirateAttack::Sail(Vec3 direction, bool speedUp) {
@@ -89,7 +90,9 @@ void AI_AirPirateAttack::Sail(Vec3 direction, bool speedUp) {
 }
 
 Vec3 AI_AirPirateAttack::KeptClear(Vec3 point) const {
-    return AIManager::PushedOutOfAirRepulsors(AIManager::PushedOutOfOtherShips(Owner(), point));
+    point = AIManager::PushedOutOfOtherShips(Owner(), point);
+    point.y = std::clamp(point.y, m_MinHeight, m_MaxHeight);
+    return AIManager::PushedOutOfAirRepulsors(point);
 }
 
 void AI_AirPirateAttack::FireCannons() {

@@ -17,6 +17,10 @@ public:
     float m_DestinationDistanceMagnitudeFromCenter = 8.0f;
     float m_PatrolDistanceMagnitudeFromCenterMax = 12.0f;
     float m_DestinationReachedThreshold = 0.3f;
+    // The tightest turn of a circling ship.
+    float m_PatrolTurnRadius = 4.0f;
+    // Ships that jostle each other are pushed no lower and no higher.
+    float m_MinHeight = -100.0f, m_MaxHeight = 100.0f;
     AIState m_AIState = AIState::Init;
 
 private:

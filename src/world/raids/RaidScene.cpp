@@ -7,7 +7,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/kit/Kit.h"
 #include "hud/HudScene.h"
-#include "presentation/shaders/Troop_ShaderController.h"
 #include "presentation/speech/UI_SpeechBubbleFloatingTextFX.h"
 #include "world/raids/AI_AirPirateAttack.h"
 #include "world/raids/RaidEffects.h"
@@ -31,7 +30,7 @@ Widget& AddHealthBar(SceneObject& ship) {
     SceneObject& object = ship.AddChild("HealthBar");
     auto& canvas = object.Add<Canvas>();
     canvas.SetInWorld({160.0f, 26.0f}, 0.01f);
-    object.SetLocalPosition(kUp * 2.2f);
+    object.SetLocalPosition(kUp * 2.4f);
     AddCard({canvas, "Track"}, Surface::Plain).SetColor(kInk);
     Image& fill = Spot(canvas, "Health", At::MiddleLeft(148, 14).Moved(6, 0)).Add<Image>();
     fill.SetSolid(true);
@@ -42,7 +41,6 @@ Widget& AddHealthBar(SceneObject& ship) {
 void BuildPirateShip(SceneObject& root) {
     SceneObject& model = AddTroopModel(root, "raids/pirate_ship", {});
     root.Add<Troop_DataScript>(TroopSettings::Of(RareEventManager::kPirateName));
-    root.Add<Troop_ShaderController>();
     root.Add<Troop_Controller_Dummy>();
     AddFlyerAnimator(root);
     const float scale = root.LocalScale().x;
@@ -50,8 +48,11 @@ void BuildPirateShip(SceneObject& root) {
 
     // The circle just fits the home view.
     auto& flight = root.Add<AI_AirPirateAttack>();
-    flight.m_DestinationDistanceMagnitudeFromCenter = 6.0f;
+    flight.m_DestinationDistanceMagnitudeFromCenter = 5.0f;
     flight.m_PatrolDistanceMagnitudeFromCenterMax = 7.0f;
+    flight.m_PatrolTurnRadius = 1.6f;
+    flight.m_MinHeight = 2.0f;
+    flight.m_MaxHeight = 4.0f;
 
     auto& ship = root.Add<RareSpawnScript>();
     ship.m_TapFX = {RaidEffects::AddHitSparks(model), RaidEffects::AddHitSplinters(model)};

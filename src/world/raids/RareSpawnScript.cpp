@@ -6,7 +6,6 @@
 #include "foundation/GlobalEvents.h"
 #include "player_data/account/UserAccountManager.h"
 #include "presentation/effects/SpawnEffect.h"
-#include "presentation/shaders/Troop_ShaderController.h"
 #include "presentation/sound/SoundInterface.h"
 #include "presentation/speech/UI_SpeechBubbleFloatingTextFX.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
@@ -47,8 +46,6 @@ void RareSpawnScript::ShowHit() {
     SoundInterface::Forward(&SoundMusicManager::PlayCannonBlast);
     for (const Handle<ParticleSystem>& effect : m_TapFX)
         effect->Emit(m_PsysEmissionCount);
-    if (auto* look = Owner().Get<Troop_ShaderController>())
-        look->TriggerDamage();
     if (m_HealthBar)
         m_HealthBar->SetWidth(Clamp01(1.0f - m_CurrentTapCount / m_TapsRequired) * m_HealthBarWidth.value_or(0.0f));
 }

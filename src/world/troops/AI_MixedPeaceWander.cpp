@@ -5,12 +5,14 @@
 #include "engine/scene/SceneObject.h"
 #include "world/tiles/MapManager.h"
 #include "world/tiles/TileDataRuntime.h"
+#include "world/troops/AIManager.h"
 
 namespace plink {
 
 namespace {
 
 constexpr float kEarlyTakeOffSeconds = 5.0f;
+constexpr int kMaxLandingDraws = 16;
 
 } // namespace
 
@@ -21,7 +23,7 @@ void AI_MixedPeaceWander::Initialize(bool startGround) {
 }
 
 void AI_MixedPeaceWander::StartTakeOff() {
-    if (m_WanderState != WanderMode::GROUND)
+    if (m_WanderState != WanderMode::GROUND || AIManager::AirRepulsorAt(Owner().Position() + kUp * m_LiftOffHeight))
         return;
     m_WanderState = WanderMode::TAKINGOFF;
     m_CachedPos = Owner().Position();
@@ -32,11 +34,13 @@ void AI_MixedPeaceWander::StartTakeOff() {
 void AI_MixedPeaceWander::StartLanding() {
     if (m_WanderState != WanderMode::FLYING || !MapManager::HasInstance())
         return;
-    m_LandingSpot = MapManager::Instance()->GetRandomRoadTile();
-    if (!m_LandingSpot)
-        return;
-    m_WanderState = WanderMode::LANDING;
-    SetIntermediateWaypoints(LandingPoint());
+    for (int draw = 0; draw < kMaxLandingDraws; ++draw) {
+        m_LandingSpot = MapManager::Instance()->GetRandomRoadTile();
+        if (m_LandingSpot && !AIManager::AirRepulsorAt(LandingPoint())) {
+            m_WanderState = WanderMode::LANDING;
+            return SetIntermediateWaypoints(LandingPoint());
+        }
+    }
 }
 
 void AI_MixedPeaceWander::OnFrame() {
@@ -61,7 +65,9 @@ void AI_MixedPeaceWander::UpdatePeriod() {
         StartLanding();
     else
         StartTakeOff();
-    m_WanderTimer = DrawWanderDuration();
+    // One that has no room overhead walks on until it has.
+    if (m_WanderState != WanderMode::GROUND)
+        m_WanderTimer = DrawWanderDuration();
 }
 
 void AI_MixedPeaceWander::UpdateTakeOff() {

@@ -17,7 +17,8 @@ public:
     // It always begins on the ground; without startGround, only for a few seconds.
     void Initialize(bool startGround);
     WanderMode GetWanderMode() const { return m_WanderState; }
-    // Each does nothing unless the troop is walking, or flying, and neither begins a new period.
+    // Each does nothing unless the troop is walking, or flying, and neither begins a new period. Some roads lie below
+    // the HQ's head: it neither takes off from nor lands on those.
     void StartTakeOff();
     void StartLanding();
 

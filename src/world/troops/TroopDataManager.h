@@ -4,6 +4,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/Singleton.h"
 #include "foundation/numbers/PlinkNumber.h"
+#include "world/troops/TroopCostData.h"
 #include "world/troops/TroopUnlockData.h"
 #include "world/troops/Troop_DataScript.h"
 
@@ -51,6 +52,8 @@ public:
     void LimitTroops();
 
     bool m_TroopDataLoaded = false;
+    // Stays empty: the price is computed.
+    std::vector<TroopCostData> m_CostData;
     // In the order of the table.
     std::vector<TroopUnlockData> m_UnlockData;
     int m_UnlockDataCount = 0;

@@ -1,0 +1,202 @@
+#include "world/troops/TroopTest.h"
+
+#include "economy/income/RudarGenerationManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hud/PlayerUIManager.h"
+#include "player_data/preferences/PlayerPreference.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
+#include "support/Mix.h"
+#include "support/SentAnalytics.h"
+#include "world/raids/AI_AirPirateAttack.h"
+#include "world/raids/ProjectileScript.h"
+#include "world/raids/RareEventManager.h"
+#include "world/raids/RareSpawnScript.h"
+#include "world/raids/TowerShootingScript.h"
+#include "world/raids/UI_PirateTimer.h"
+
+namespace plink {
+namespace {
+
+using enum RareEventState;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class RaidTest : public TroopTest {
+protected:
+    static constexpr const char* kTower = "BUILD_ALL_DEFTOWER_ALL_01_2STAR";
+
+    static RareEventManager& Raids() { return *RareEventManager::Instance(); }
+    static RareEventState State() { return Raids().GetRareEventState(); }
+    static RareSpawnScript& Ship(int index = 0) { return *Raids().m_PiratesList.at(index); }
+    static PlinkNumber TapRate() { return RudarGenerationManager::Instance()->GetFinalActiveRate(); }
+    static float Vignette() { return Raids().m_PirateTimer->m_Vignette->GetColor().a; }
+
+    void StartRaid(int ships) {
+        Raids().m_PirateData = {{.m_MinimumSpawnCount = ships, .m_MaximumSpawnCount = ships}};
+        Play("raids now\n tap-while Dialogue");
+        ASSERT_TRUE(RunUntil([] { return State() == RARE_EVENT_STARTED; }));
+    }
+    static void Pin(RareSpawnScript& ship, Vec3 position) {
+        ship.Owner().Get<AI_AirPirateAttack>()->m_AIState = AIState::Idle;
+        ship.Owner().SetPosition(position);
+    }
+    void ExpectCleanScreen() {
+        Play("wait 5\n see-no Countdown\n see-no UI_RARESPAWN_BANNER\n see-no HealthBar");
+        EXPECT_EQ(State(), RARE_EVENT_ENDED);
+        EXPECT_EQ(Vignette(), 0.0f);
+        EXPECT_TRUE(Raids().m_PiratesList.empty());
+        EXPECT_FALSE(Scenes::ActiveRoot().GetInChildren<ProjectileScript>());
+        EXPECT_THAT(Mix::AudibleClips(), Not(Contains("music_raid")));
+    }
+    std::vector<std::string> EndReports() const {
+        std::vector<std::string> events = SentAnalytics(Folder() / "data");
+        std::erase_if(events, [](const std::string& event) { return !event.starts_with("rare_spawn_ended"); });
+        return events;
+    }
+};
+
+TEST_F(RaidTest, EachShipPaysOnceAndTheLastWinsEvenDuringTheWarning) {
+    StartRaid(2);
+    EXPECT_THAT(Mix::AudibleClips(), Contains("music_raid"));
+    RunSeconds(50.8);
+    EXPECT_EQ(Raids().m_PirateTimer->m_TimerText->GetText(), "10");
+    EXPECT_GT(Vignette(), 0.5f);
+
+    const PlinkNumber before = Account().GetRudar();
+    for (const int ship : {0, 0, 1})
+        Ship(ship).TakeDamage(30.0f);
+    EXPECT_EQ(Account().GetRudar(), before + TapRate() * PlinkNumber(300));
+    EXPECT_EQ(State(), RARE_EVENT_COLLECTREWARD);
+    Play("wait-for \"PIRATES DEFEATED!\" 3\n see \"" + (TapRate() * PlinkNumber(300)).GetBigNumberFormat() + " Rudar\"");
+    ExpectCleanScreen();
+    EXPECT_EQ(Account().GetRudar(), before + TapRate() * PlinkNumber(300));
+    EXPECT_EQ(PlayerPreference::GetPirateRareSpawnEncountersCompleted(), 1);
+    EXPECT_THAT(EndReports(), ElementsAre(HasSubstr(R"("rare_event_won":false,"time_left":0)"),
+                                          HasSubstr(R"("rare_event_won":true,"time_left":10)")));
+}
+
+TEST_F(RaidTest, EachOwnedTowerAddsHalfATap) {
+    for (int i = 0; i < 4; ++i) {
+        auto record = std::make_shared<BuildingCreatedData>();
+        record->m_TechName = kTower;
+        Account().AddPlacedBuilding(record);
+    }
+    StartRaid(1);
+    Pin(Ship(), {5.0f, 3.0f, -3.0f});
+    const float fullWidth = Ship().m_HealthBar->Size().x;
+    Play("tap PLK_TROOP_RARE_SPAWN 9");
+    EXPECT_NEAR(Ship().m_HealthBar->Size().x, fullWidth / 10.0f, 0.01f);
+    Play("tap PLK_TROOP_RARE_SPAWN");
+    EXPECT_EQ(State(), RARE_EVENT_COLLECTREWARD);
+}
+
+TEST_F(RaidTest, ATowerShootsAtTheFirstShipInRange) {
+    SceneObject& tower = *Instantiate(TemplateDataManager::Instance()->GetBuildingTemplate(kTower));
+    auto& weapon = *tower.GetInChildren<TowerShootingScript>();
+    StartRaid(3);
+    Pin(Ship(0), kUp * 10.0f);
+    Pin(Ship(1), kRight * 9.0f);
+    Pin(Ship(2), kForward * 3.0f);
+    RunSeconds(2.0 + weapon.m_TimeToNextFire + 1.0);
+    EXPECT_EQ(weapon.m_Target, &Ship(1));
+    EXPECT_NEAR(weapon.m_TowerTop->Forward().x, 1.0f, 1e-3f);
+    EXPECT_EQ(Ship(1).m_CurrentTapCount, 2.0f);
+
+    Pin(Ship(1), kRight * 10.0f);
+    RunFrames();
+    EXPECT_EQ(weapon.m_Target, &Ship(1));
+    Pin(Ship(1), kRight * 10.1f);
+    RunFrames();
+    EXPECT_EQ(weapon.m_Target, &Ship(2));
+
+    weapon.Shoot();
+    Ship(2).TakeDamage(30.0f);
+    RunSeconds(1.0);
+    EXPECT_EQ(Ship(0).m_CurrentTapCount + Ship(1).m_CurrentTapCount, 2.0f) << "a shot at a sunk ship harms nothing";
+}
+
+TEST_F(RaidTest, ShipsStayInViewAndOutOfTheIslandUntilTheyEscapeWithoutPaying) {
+    const PlinkNumber before = Account().GetRudar();
+    for (int raid = 0; raid < 8; ++raid) {
+        StartRaid(4);
+        RunSeconds(5.0);
+        int samples = 0, inView = 0;
+        for (; State() == RARE_EVENT_STARTED; RunSeconds(0.2)) {
+            for (const auto& ship : Raids().m_PiratesList) {
+                ASSERT_TRUE(IsFinite(ship->Owner().Position()));
+                ASSERT_FALSE(IsInsideIsland(ship->Owner().Position()));
+                ++samples;
+                inView += IsInView(ship->Owner());
+            }
+        }
+        EXPECT_NEAR(samples, 4 * 55 * 5, 8);
+        EXPECT_GT(inView, samples * 9 / 10);
+        Play("see \"The pirates have escaped!\"");
+        ExpectCleanScreen();
+    }
+    EXPECT_EQ(Account().GetRudar(), before);
+    EXPECT_EQ(PlayerPreference::GetPirateRareSpawnEncountersCompleted(), 0);
+}
+
+TEST_F(RaidTest, APrestigeEndsARaidAndItsMusicAtAnyStage) {
+    StartRaid(2);
+    RunSeconds(50.8);
+    GlobalEvents::SendPrestigeEvent();
+    Play("see-no \"The pirates have escaped!\"");
+    ExpectCleanScreen();
+
+    Play("raids now\n tap-while Dialogue\n wait 0.5\n see UI_RARESPAWN_BANNER");
+    GlobalEvents::SendPrestigeEvent();
+    ExpectCleanScreen();
+}
+
+TEST_F(RaidTest, ARaidWaitsForAnIdleIslandAndComesOnceAWindow) {
+    Play("raids on");
+    PlayerPreference::SetPirateRareSpawnEncountersCompleted(1);
+    Raids().m_RepeatDialogueChance = 0.0f;
+    Raids().m_RandomSpawnTime = 0.0f;
+    const std::function<void(bool)> obstacles[] = {
+        [](bool on) { PlayerUIManager::Instance()->m_InventoryPanelOpen = on; },
+        [](bool on) { Cam().m_ViewingTroop = on; },
+        GlobalEvents::SendDialogPlaying,
+    };
+    for (const auto& obstacle : obstacles) {
+        obstacle(true);
+        RunSeconds(1.0);
+        EXPECT_EQ(State(), RARE_EVENT_WAITINGTOSTART);
+        obstacle(false);
+    }
+    Play("wait 0.5\n see UI_RARESPAWN_BANNER\n wait 290");
+    EXPECT_EQ(State(), RARE_EVENT_ENDED);
+    EXPECT_TRUE(RunUntil([] { return State() == RARE_EVENT_WAITINGTOSTART; }, 10.0));
+
+    GlobalEvents::SendUpdateForced();
+    Play("raids now\n wait 5");
+    EXPECT_EQ(State(), RARE_EVENT_WAITINGTOSTART);
+}
+
+TEST_F(RaidTest, TheWindowsClockOutlastsARestart) {
+    Play("raids on");
+    Raids().m_TimeElapsed = 299.5f;
+    Play("restart\n begin");
+    EXPECT_EQ(PlayerPreferenceInterface::Instance()->GetTimeToNextPirateEventTime(), 299.5f);
+    EXPECT_TRUE(RunUntil([] { return State() == RARE_EVENT_WAITINGFORBANNER; }, 1.5));
+}
+
+TEST_F(RaidTest, EveryHQLevelHasItsBandOfPirates) {
+    for (int level = 1; level < 5000; ++level) {
+        Account().m_UserData.m_Level = level;
+        ASSERT_EQ(std::ranges::count_if(Raids().m_PirateData, &PirateDataScript::IsSuitableData), 1) << level;
+    }
+}
+
+TEST_F(RaidTest, TheCountdownHidesInPictureMode) {
+    StartRaid(1);
+    Play("wait 1\n see Countdown\n tap PictureMode\n wait 1\n see-no Countdown\n tap Back\n wait 1\n see Countdown");
+}
+
+} // namespace
+} // namespace plink
