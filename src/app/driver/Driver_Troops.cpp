@@ -27,19 +27,24 @@ void Driver::Raids(const Command& command) {
     if (when != "on" && when != "off" && when != "now")
         throw CommandFailure("raids are on, off or now");
     m_RaidsHeldBack = when == "off";
+    const bool isLoaded = m_Started && RareEventManager::HasInstance();
+    if (isLoaded) {
+        RareEventManager::Instance()->SetEnabled(!m_RaidsHeldBack);
+        RunFrames(1);
+    }
     if (when != "now")
         return;
-    if (!m_Started || !RareEventManager::HasInstance())
+    if (!isLoaded)
         throw CommandFailure("the island is not loaded");
-    RareEventManager& raids = *RareEventManager::Instance();
-    raids.ResetTimer();
-    raids.m_RandomSpawnTime = 0.0f;
+    RareEventManager::Instance()->ResetTimer();
+    RareEventManager::Instance()->m_RandomSpawnTime = 0.0f;
     RunFrames(1);
 }
 
+// Each main scene brings a new manager.
 void Driver::HoldBackRaids() {
     if (RareEventManager::HasInstance())
-        RareEventManager::Instance()->m_TimeElapsed = 0.0f;
+        RareEventManager::Instance()->SetEnabled(false);
 }
 
 void Driver::FightPirates(const Command&) {

@@ -6,6 +6,8 @@ namespace {
 
 // Where two spheres meet, leaving one leads into the other.
 constexpr int kSlidePasses = 3;
+// Without a nudge to one side, a flyer that heads dead for a sphere's centre would never get past it.
+constexpr float kSwerve = 0.1f;
 
 template <class T>
 std::span<const Handle<T>> Registered(std::vector<Handle<T>> AIManager::*list) {
@@ -49,8 +51,11 @@ Vec3 AIManager::SlideAroundAirRepulsors(Vec3 from, Vec3 to, Vec3 goal) {
             const Vec3 centre = repulsor->Owner().Position();
             const float nearest =
                 std::min({repulsor->m_RepulseRadius, glm::distance(centre, from), glm::distance(centre, goal)});
-            if (glm::distance(centre, to) < nearest)
-                to = centre + Normalized(to - centre) * nearest;
+            const float depth = nearest - glm::distance(centre, to);
+            if (depth <= 0.0f)
+                continue;
+            const Vec3 swerve = glm::cross(kUp, Normalized(to - centre)) * (depth * kSwerve);
+            to = centre + Normalized(to + swerve - centre) * nearest;
         }
     }
     return to;

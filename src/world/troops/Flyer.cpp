@@ -115,7 +115,7 @@ void Flyer::FlyTowards(Vec3 goal, float topSpeed) {
         m_CurrentSpeed = Lerp(m_CurrentSpeed, kCreepSpeed, closeness * seconds);
     else if (glm::dot(facing, m_DestinationPosition - position) >= kAheadDistance)
         m_CurrentSpeed = Lerp(m_CurrentSpeed, topSpeed, 0.5f);
-    else if (glm::dot(facing, heading) >= kAligned)
+    else if (glm::dot(facing, heading) >= kAligned * glm::length(heading))
         // A destination overhead never comes to lie ahead, and must not hold a standing flyer for ever.
         m_CurrentSpeed = std::max(m_CurrentSpeed, kCreepSpeed);
 

@@ -70,7 +70,8 @@ TEST_F(RaidTest, EachShipPaysOnceAndTheLastWinsEvenDuringTheWarning) {
         Ship(ship).TakeDamage(30.0f);
     EXPECT_EQ(Account().GetRudar(), before + TapRate() * PlinkNumber(300));
     EXPECT_EQ(State(), RARE_EVENT_COLLECTREWARD);
-    Play("wait-for \"PIRATES DEFEATED!\" 3\n see \"" + (TapRate() * PlinkNumber(300)).GetBigNumberFormat() + " Rudar\"");
+    Play("wait-for \"PIRATES DEFEATED!\" 3\n see \"" + (TapRate() * PlinkNumber(300)).GetBigNumberFormat() +
+         " Rudar\"");
     ExpectCleanScreen();
     EXPECT_EQ(Account().GetRudar(), before + TapRate() * PlinkNumber(300));
     EXPECT_EQ(PlayerPreference::GetPirateRareSpawnEncountersCompleted(), 1);

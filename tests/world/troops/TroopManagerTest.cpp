@@ -45,9 +45,10 @@ TEST_F(TroopManagerTest, TheShippedTablesAgreeAndEveryTroopHasAModel) {
 }
 
 TEST_F(TroopManagerTest, ABadRowIsSkippedAndEmptyCellsDoNotCount) {
-    const auto rows = TroopUnlockData::ParseTable("1,x,,TROOP_KOGG_01_1STAR_CYAN,x,x,Seasonal,1,0,0,SPECKOGG,x,HOME,x,x,x,1\r\n"
-                                                  "2,too,short\n"
-                                                  "3,x,TROOP_TIKO_01_1STAR,x,x,x,1,maybe,0,TIKO,x,HOME,x,x,x,0\n");
+    const auto rows =
+        TroopUnlockData::ParseTable("1,x,,TROOP_KOGG_01_1STAR_CYAN,x,x,Seasonal,1,0,0,SPECKOGG,x,HOME,x,x,x,1\r\n"
+                                    "2,too,short\n"
+                                    "3,x,TROOP_TIKO_01_1STAR,x,x,x,1,maybe,0,TIKO,x,HOME,x,x,x,0\n");
     EXPECT_EQ(TakeErrors().size(), 2u);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].m_Race, TroopRace::KOGG);

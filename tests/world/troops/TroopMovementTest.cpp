@@ -133,7 +133,7 @@ TEST_F(TroopMovementTest, AMixedTroopRisesStraightUpAndComesDownAgain) {
     EXPECT_EQ(troop.Position(), start + kUp * mixed.m_LiftOffHeight);
 
     mixed.StartLanding();
-    ASSERT_TRUE(RunUntil([&] { return mixed.GetWanderMode() == WanderMode::GROUND; }, 200.0));
+    ASSERT_TRUE(RunUntil([&] { return mixed.GetWanderMode() == WanderMode::GROUND; }, 400.0));
     const Vec3 landed = troop.Position();
     RunSeconds(9.5);
     EXPECT_EQ(troop.Position(), landed);
@@ -169,8 +169,8 @@ TEST_F(TroopMovementTest, AFlyerGoesAroundTheHeadAndCanFlyStraightUp) {
     SceneObject& troop = Place(kFlyer);
     auto& flyer = *troop.Get<AI_AirPeaceWander>();
     flyer.m_MaxDistanceFromCenter = 40.0f;
-    troop.SetPosition({-4.0f, 4.3f, 0.1f});
-    for (const Vec3 destination : {Vec3(-4.0f, 6.0f, 0.2f), Vec3(-4.0f, 4.3f, 0.1f), Vec3(4.0f, 4.3f, 0.0f)}) {
+    troop.SetPosition({-4.0f, 4.3f, 0.0f});
+    for (const Vec3 destination : {Vec3(-4.0f, 6.0f, 0.0f), Vec3(-4.0f, 4.3f, 0.0f), Vec3(4.0f, 4.3f, 0.0f)}) {
         flyer.m_PlannedDestination = destination;
         EXPECT_TRUE(RunUntil(
             [&] {

@@ -41,7 +41,8 @@ protected:
     // The ground with its islets and roofs, the rock below it, and the head.
     static bool IsInsideIsland(Vec3 point) {
         const float radius = std::hypot(point.x, point.z);
-        return (radius < 7.2f && point.y < 1.2f && point.y > -7.0f) || (radius < 2.0f && point.y < 5.5f && point.y > 0.0f);
+        return (radius < 7.2f && point.y < 1.2f && point.y > -7.0f) ||
+               (radius < 2.0f && point.y < 5.5f && point.y > 0.0f);
     }
 };
 
