@@ -73,15 +73,15 @@ void EconomyTest::Away(double seconds) {
     }
 }
 
-HQ_RuntimeData& EconomyTest::HQ() {
+HQ_RuntimeData& HQ() {
     return *Scenes::ActiveRoot().GetInChildren<HQ_RuntimeData>();
 }
 
-BoostDataContainer& EconomyTest::Boost(BoostType type) {
+BoostDataContainer& Boost(BoostType type) {
     return FindBoost(Scenes::ActiveRoot(), type);
 }
 
-const FacilityData& EconomyTest::Facility(int index) {
+const FacilityData& Facility(int index) {
     return Settings().m_FacilitiesData[index];
 }
 
@@ -92,12 +92,12 @@ void EconomyTest::ReachHQLevel(int level) {
     RunSeconds(0.3);
 }
 
-void EconomyTest::ReachFacilityLevel(int index, int level) {
+void ReachFacilityLevel(int index, int level) {
     Account().SetRudar(Facility(index).GetUpgradeCost(level - 1, 1));
     FacilitiesManager::Instance()->UpgradeFacility(nullptr, Facility(index), index, level - 1);
 }
 
-void EconomyTest::OwnBuildings(const std::string& techName, int count) {
+void OwnBuildings(const std::string& techName, int count) {
     for (int i = 0; i < count; ++i) {
         auto building = std::make_shared<BuildingCreatedData>();
         building->m_TechName = techName;
@@ -106,7 +106,7 @@ void EconomyTest::OwnBuildings(const std::string& techName, int count) {
     }
 }
 
-PlinkNumber EconomyTest::Earned(const std::function<void()>& action) {
+PlinkNumber Earned(const std::function<void()>& action) {
     const PlinkNumber before = Account().GetRudar();
     action();
     EXPECT_GE(Account().GetRudar(), before);

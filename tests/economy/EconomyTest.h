@@ -17,6 +17,19 @@ using economy::Settings;
 
 void PrintTo(const PlinkNumber& number, std::ostream* out);
 
+inline RudarGenerationManager& Income() {
+    return *RudarGenerationManager::Instance();
+}
+HQ_RuntimeData& HQ();
+BoostDataContainer& Boost(BoostType type);
+const FacilityData& Facility(int index);
+
+// Both are free.
+void ReachFacilityLevel(int index, int level);
+void OwnBuildings(const std::string& techName, int count);
+// What the balance gains meanwhile.
+PlinkNumber Earned(const std::function<void()>& action);
+
 // A new player in the game's rules alone: the real start-up, saves and economy with the shipped tables, but no island
 // and no HUD, whose tutorial, popups and raids would disturb the sums.
 class EconomyTest : public PlatformTest {
@@ -28,17 +41,8 @@ protected:
     // Goes to the background for that long and returns, through the reload if there is one. No frame runs otherwise.
     void Away(double seconds);
 
-    static RudarGenerationManager& Income() { return *RudarGenerationManager::Instance(); }
-    static HQ_RuntimeData& HQ();
-    static BoostDataContainer& Boost(BoostType type);
-    static const FacilityData& Facility(int index);
-
-    // All three are free and go by way of the real purchase.
+    // Free, by way of the real purchase.
     static void ReachHQLevel(int level);
-    static void ReachFacilityLevel(int index, int level);
-    static void OwnBuildings(const std::string& techName, int count);
-    // What the balance gains meanwhile.
-    static PlinkNumber Earned(const std::function<void()>& action);
 
     // Counts the raises of an event from now on.
     template <class... Args>

@@ -9,26 +9,51 @@
 #include "economy/shops/ShopProductsDataManager.h"
 #include "economy/story/StoryEventsManager.h"
 #include "engine/assets/Resources.h"
+#include "foundation/templates/TemplateDataManager.h"
 #include "foundation/text/Global_Localisation.h"
 #include "foundation/utilities/EnumNames.h"
+#include "support/GameTest.h"
+#include "world/buildings/BuildingDataManager.h"
+#include "world/troops/TroopDataManager.h"
 
-// The fixture loads every table, and fails on any error in the log. These tests find what the tables refer to.
+// The game loads every table, and fails on any error in the log. These tests find what the tables refer to.
 namespace plink {
 namespace {
 
-using ShippedTablesTest = EconomyTest;
+class ShippedTablesTest : public GameTest {
+protected:
+    ShippedTablesTest() { Play("skip-tutorial"); }
+};
+
+TemplateDataManager& Registry() {
+    return *TemplateDataManager::Instance();
+}
 
 void ExpectText(const std::string& id) {
     EXPECT_TRUE(Global_Localisation::HasText(id)) << id;
 }
 
+// An item that is not bought with Rudar must be of a kind that a prestige keeps.
+void ExpectLastingItem(RewardTypeEnum type, const std::string& item) {
+    SCOPED_TRACE(item);
+    const TroopDataManager& troops = *TroopDataManager::Instance();
+    const BuildingDataManager& buildings = *BuildingDataManager::Instance();
+    if (type == RewardTypeEnum::TROOPS) {
+        EXPECT_TRUE(Registry().GetTroopTemplate(item));
+        EXPECT_TRUE(troops.IsGemTroop(item) || troops.IsSeasonalTroop(item));
+    } else {
+        EXPECT_TRUE(Registry().GetBuildingTemplate(item));
+        EXPECT_TRUE(buildings.IsGemBuilding(item) || buildings.IsSeasonalBuilding(item));
+    }
+    EXPECT_TRUE(Registry().GetIconSprite(type, item));
+    ExpectText(item + "_NAME");
+}
+
 void ExpectReward(RewardTypeEnum type, const std::string& item, int amount) {
     EXPECT_NE(type, RewardTypeEnum::NONE);
     EXPECT_GT(amount, 0);
-    if (type == RewardTypeEnum::TROOPS || type == RewardTypeEnum::BUILDINGS) {
-        EXPECT_THAT(item, testing::StartsWith(type == RewardTypeEnum::TROOPS ? "PLK_TROOP_" : "PLK_BUILD_"));
-        ExpectText(item + "_NAME");
-    }
+    if (type == RewardTypeEnum::TROOPS || type == RewardTypeEnum::BUILDINGS)
+        ExpectLastingItem(type, item);
 }
 
 void ExpectCalendar(int id) {
@@ -56,6 +81,7 @@ TEST_F(ShippedTablesTest, HQFacilitiesAndBoosts) {
     for (int index = 0; index < kStoredFacilityCount; ++index) {
         const FacilityData& facility = Facility(index);
         EXPECT_EQ(facility.m_FacilityName, kStoredFacilityNames[index]);
+        EXPECT_TRUE(facility.m_OriginalTemplate && facility.m_IconSprite) << facility.m_FacilityName;
         ExpectText(facility.m_FacilityName + "_NAME");
         ExpectText(facility.m_PrestigeData->m_PrestigeAbilityNameLocalizationID);
         ExpectText(facility.m_PrestigeData->m_PrestigeAbilityLocalizationDescriptionID);
@@ -99,6 +125,7 @@ TEST_F(ShippedTablesTest, StoryLines) {
     for (const int line : StoryEventsManager::kLines) {
         const StoryQuestModule* stage = StoryEventsManager::Instance()->m_StoryQuestList.at(line);
         for (; stage && !stage->m_IsEndOfStory; stage = stage->m_NextQuest) {
+            EXPECT_TRUE(Registry().LoadAchievementSprite(stage->m_SpriteIconName)) << stage->m_SpriteIconName;
             ExpectText(stage->m_QuestNameLocalizationStringID);
             ExpectText(stage->m_QuestDescriptionLocalizationStringID);
             EXPECT_FALSE(stage->IsQuestComplete())
@@ -117,6 +144,9 @@ TEST_F(ShippedTablesTest, CalendarsAndThePremiumCatalogue) {
     for (const ShopCategoryData& category : ShopProductsDataManager::GetShopCategoryList()) {
         for (const ShopProductData& product : category.m_Products) {
             EXPECT_EQ(ShopProductsDataManager::GetShopProductData(product.m_ProductID), &product);
+            EXPECT_TRUE(category.m_CategoryName == ShopCategoryEnum::SEASONAL ||
+                        ShopProductsDataManager::GetProductIcon(product.m_ProductID))
+                << product.m_IconPath;
             ExpectReward(product.m_RewardType, product.m_TechnicalName, product.m_Amount);
             for (const std::string& id :
                  {product.m_Title, product.m_Description, product.m_ShortDescription, product.m_SaleText})
@@ -136,6 +166,7 @@ TEST_F(ShippedTablesTest, EverySeason) {
         EXPECT_THAT(
             ShopProductsDataManager::GetShopCategoryList().back().m_Products,
             testing::Contains(testing::Field(&ShopProductData::m_TechnicalName, shop.GetPremiumTroopTechName(season))));
+        EXPECT_THAT(shop.GetSeasonalDecoration(season), testing::Each(testing::IsTrue()));
         EXPECT_EQ(shop.m_PackageShopData.size(), 5u);
         for (const RealSeasonalShopItemData& package : shop.m_PackageShopData)
             ExpectText(package.m_TechName + "_NAME");
@@ -143,7 +174,9 @@ TEST_F(ShippedTablesTest, EverySeason) {
         std::vector<RealSeasonalShopItemData> unsold = shop.m_TroopShopData;
         unsold.insert(unsold.end(), shop.m_BuildingShopData.begin(), shop.m_BuildingShopData.end());
         for (const RealSeasonalShopItemData& item : unsold) {
-            ExpectText(item.m_TechName + "_NAME");
+            const bool isTroop = item.m_ItemType == SeasonalShopItemType::TROOP;
+            ExpectLastingItem(isTroop ? RewardTypeEnum::TROOPS : RewardTypeEnum::BUILDINGS, item.m_TechName);
+            EXPECT_TRUE(item.m_Theme == SeasonTheme::NONE || shop.GetThemeIcon(item.m_Theme));
             EXPECT_EQ(item.m_Theme, shop.GetItemSeasonThemeByTechnicalName(
                                         item.m_TechName, shop.GetSearchSeasonKey(season), shop.GetSeasonTheme(season)));
             EXPECT_EQ(shop.GetLocalisedUnlockRequirementText(item.m_Requirement, item.m_RequirementAmount,

@@ -15,8 +15,6 @@ using enum QuestChainStatus;
 
 namespace {
 
-constexpr int kLastTutorialStage = 5;
-
 QuestChainStatus ChainStatus() {
     return static_cast<QuestChainStatus>(Preferences().GetQuestChainStatus());
 }
@@ -45,7 +43,7 @@ bool AchievementsDataManager::ShouldActivateQuestNotification() const {
 }
 
 void AchievementsDataManager::HandleQuestProgress() {
-    if (PlayerPreference::GetTutorialStarted() > kLastTutorialStage && ShouldActivateQuestNotification())
+    if (PlayerPreference::IsTutorialFinished() && ShouldActivateQuestNotification())
         GlobalEvents::SendQuestComplete();
 }
 

@@ -24,7 +24,7 @@ public:
 
     // Each of the four may be absent.
     Handle<Animator> m_PlinkHead;           // has the bool "ACTIVE"
-    Handle<Animator> m_TutorialHeadBounce;  // has the bool "LevelUp"
+    Handle<Animator> m_TutorialHeadBounce;  // bounces on "LevelUp"
     Handle<ParticleSystem> m_TapRatePsys;   // emits with the speed of tapping
     Handle<ParticleSystem> m_CoinWaterfall; // emits with the meter
 

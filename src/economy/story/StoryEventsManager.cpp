@@ -6,7 +6,6 @@
 #include "foundation/Logging.h"
 #include "foundation/text/Global_Localisation.h"
 #include "hud/panels/UI_Panel.h"
-#include "hud/panels/UI_UICanvasScript.h"
 #include "screens/account/UI_Register.h"
 
 namespace plink {
@@ -52,11 +51,7 @@ bool HasBegun(int line) {
 }
 
 void OpenRegistration() {
-    UI_Register* panel = nullptr;
-    if (UI_Panel::HasInstance() && UI_UICanvasScript::HasInstance())
-        panel = UI_Panel::Instance()->CreatePanel<UI_Register>(
-            PanelEnum::UI_Register, UI_UICanvasScript::Instance()->Owner(), PanelOperationEnum::NONE);
-    if (panel)
+    if (auto* panel = UI_Panel::Open<UI_Register>(PanelEnum::UI_Register))
         panel->Tutorial();
     else
         Logging::LogError("Failed to create UI_Register panel!");

@@ -32,6 +32,7 @@ Animator& AddSwitchedAnimator(SceneObject& object, const char* idleClip, const c
     return animator;
 }
 
+// It always plays, at the rate that the tapping gives it.
 ParticleSystem& AddCoins(SceneObject& parent, const char* name, float height, ParticleSettings settings) {
     settings.model = Models::Find("island/coin");
     settings.loop = true;
@@ -77,10 +78,10 @@ void AddHQHead(SceneObject& root) {
 
     root.GetInChildren<HQ_RuntimeData>()->m_HqLevelupAnimator = moves;
     TappingManager& tapping = *root.GetInChildren<TappingManager>();
+    tapping.m_TutorialHeadBounce = moves;
     tapping.m_PlinkHead = AddSwitchedAnimator(head, "head_blink", "ACTIVE", "head_tapped");
     tapping.m_TapRatePsys = AddCoins(growth, "CoinFountain", kHeadTop,
-                                     {.playOnEnable = false,
-                                      .radius = 0.5f,
+                                     {.radius = 0.5f,
                                       .spread = 24.0f,
                                       .lifetime = {1.0f, 1.3f},
                                       .speed = {7.0f, 10.0f},
