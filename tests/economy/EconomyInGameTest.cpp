@@ -168,6 +168,13 @@ TEST_F(EconomyInGameTest, TheQuestButtonTellsAStoryLineAndThenAnnouncesIt) {
     EXPECT_EQ(StoryEventsManager::Instance()->GetCurrentStage(6), nullptr);
 }
 
+TEST_F(EconomyInGameTest, TheNamingStoryEndsInTheNamePopupWhichCompletesIt) {
+    Play("give hq 100\n tap UI_QuestButton\n wait-for Dialogue\n tap-while Dialogue\n wait 0.5");
+    EXPECT_FALSE(StoryEventsManager::Instance()->IsAnyTaskComplete());
+    Play("tap UI_Register/Name\n type Ada\n tap Confirm\n wait 1");
+    EXPECT_TRUE(StoryEventsManager::Instance()->IsAnyTaskComplete());
+}
+
 TEST_F(EconomyInGameTest, ANewSeasonTellsWhatTheLastOnesCurrencyCameTo) {
     Play("set season SPRING\n restart\n begin");
     Account().SetSeasonalCurrency(50);
