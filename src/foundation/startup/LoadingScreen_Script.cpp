@@ -13,6 +13,8 @@
 #include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 
+#include <fmt/format.h>
+
 namespace plink {
 namespace {
 
@@ -53,7 +55,7 @@ void LoadingScreen_Script::OnDestroy() {
 
 Routine LoadingScreen_Script::LoadMainScene() {
     co_await LoadSceneRoutine(kMainSceneName, SceneLoadMode::Additive);
-    Logging::Log(std::string("[LoadingScreen_Script] Scene is Valid ") + kMainSceneName);
+    Logging::Log(fmt::format("[LoadingScreen_Script] Scene is Valid {}", kMainSceneName));
 }
 
 } // namespace plink
