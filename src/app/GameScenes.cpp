@@ -8,9 +8,11 @@
 #include "hud/HudScene.h"
 #include "menus/buildings/UI_BuildingEdit.h"
 #include "menus/facilities/FacilitiesMenuScene.h"
+#include "menus/gem_shop/GemShopScene.h"
 #include "menus/hq/HQMenuScene.h"
 #include "menus/item_list/ItemMenusScene.h"
 #include "menus/prestige/PrestigeMenuScene.h"
+#include "menus/seasonal_shop/SeasonalShopScene.h"
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
 #include "presentation/dialogue/UI_DialogueScript.h"
@@ -46,6 +48,8 @@ void RegisterTemplates() {
     RegisterEffectTemplates();
     RegisterHudTemplates();
     Templates::Register(UI_DialogueScript::kTemplate, UI_DialogueScript::Build);
+    RegisterGemShopTemplates();
+    RegisterSeasonalShopTemplates();
     RegisterPrestigeMenuTemplates();
     RegisterAchievementTemplates();
     RegisterItemMenuTemplates();
@@ -88,6 +92,7 @@ void BuildInterface(SceneObject& root) {
     AddHud(root);
     AddHQMenu(root);
     AddFacilitiesMenu(root);
+    AddGemShop(root);
     AddPrestigeShop(root);
     AddEffects(root);
     AddRaids(root);

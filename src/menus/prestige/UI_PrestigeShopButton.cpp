@@ -2,8 +2,8 @@
 
 #include "foundation/GlobalEvents.h"
 #include "hud/PlayerUIManager.h"
-#include "menus/shared/MenuParts.h"
 #include "menus/shared/Purchases.h"
+#include "menus/shared/ShopParts.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 #include "world/skins/IslandHeadManager.h"
 #include "world/skins/IslandSkinManager.h"
@@ -30,20 +30,16 @@ constexpr int kBasicSkin = 0;
 
 void UI_PrestigeShopButton::Build(SceneObject& root) {
     auto& offer = root.Add<UI_PrestigeShopButton>();
-    Image& card = AddCard(Spot::On(root));
-    card.SetLayout(Layout::Column(kSmallGap).Padded({kGap, kGap, kGap, kWideGap}));
-    offer.m_ButtonTitleTxt = AddText({card, "Title", At::Top(56)}, kHeading.Sized(36.0f));
-    offer.m_IconImage = AddIcon({AddCard({card, "IconWell"}, Surface::Well), "Icon", At::Fill().Inset(4)});
-
-    BuyButton& buy = BuyButton::Add({card, "Buy", At::Bottom(104)}, kSparkIcon);
-    buy.m_CaptionText->SetActive(false);
+    const OfferCard card = AddOfferCard(Spot::On(root), 36.0f, 56.0f, kSparkIcon);
+    offer.m_ButtonTitleTxt = card.title;
+    offer.m_IconImage = card.icon;
     // The words that stand in for a price may need two lines.
-    Text& cost = *buy.m_CostText->m_DefaultText;
+    Text& cost = *card.buy.m_CostText->m_DefaultText;
     cost.SetStyle(kOverIsland.Sized(36.0f));
     cost.ParentWidget()->SetHeight(76);
-    offer.m_PurchaseBtn = buy;
-    offer.m_CostTxt = buy.m_CostText;
-    offer.m_CurrencyIcon = buy.m_CurrencyIcon;
+    offer.m_PurchaseBtn = card.buy;
+    offer.m_CostTxt = card.buy.m_CostText;
+    offer.m_CurrencyIcon = card.buy.m_CurrencyIcon;
 }
 
 void UI_PrestigeShopButton::OnCreate() {

@@ -1,8 +1,8 @@
 #include "menus/prestige/UI_Shop.h"
 
 #include "menus/prestige/UI_PrestigeShopButton.h"
-#include "menus/shared/MenuParts.h"
 #include "menus/shared/Purchases.h"
+#include "menus/shared/ShopParts.h"
 #include "world/skins/IslandHeadSkinData.h"
 #include "world/skins/IslandSkinData.h"
 
@@ -25,22 +25,11 @@ constexpr std::array<TabEntry, UI_Shop::kTabCount> kTabs{{
 
 constexpr Color kSelectedTabInk = Color::Hex(0x1A3942);
 constexpr Color kTabInk = Color::Hex(0x2A5763);
-constexpr float kSelectedLabelRise = 5.0f;
-// The tabs stand beside the skins, which leaves a whole card in view on the lowest screen.
-constexpr float kTabWidth = 200.0f;
 
 constexpr int kSkinsPerRow = 3;
 constexpr float kSkinRowPitch = 455.0f;
 constexpr float kContentMargin = 55.0f;
 constexpr Vec2 kSkinCard{248.0f, 420.0f};
-
-UI_Button& AddShopTab(Widget& column, const char* name) {
-    Image& card = AddCard({column, name, At::Top(128)});
-    auto& tab = MakePressable<UI_Button>(card);
-    tab.SetParts(&card, nullptr, &AddLabel({card, "Label", At::Fill().Inset(kGap)}, kHeading.Sized(32.0f)));
-    tab.replaceBackingImage = PictureOf(Surface::Highlight);
-    return tab;
-}
 
 SceneObject& AddSkinGrid(Widget& content, std::string name) {
     return AddGroup({content, std::move(name)}, Layout::Grid(kSkinCard, kGap)).Owner();
@@ -58,14 +47,14 @@ UI_Shop& UI_Shop::Build(SceneObject& page) {
     auto& shop = page.Add<UI_Shop>();
     shop.m_PrestigeShopButton = {"Skin", UI_PrestigeShopButton::Build};
 
-    Widget& tabs = AddColumn({page, "Tabs", At::Left(kTabWidth)});
+    Widget& tabs = AddColumn({page, "Tabs", At::Left(kShopTabWidth)});
     for (int index = 0; index < kTabCount; ++index) {
         UI_Button& tab = AddShopTab(tabs, kTabs[index].name);
         tab.OnClick({&shop, [&shop, index] { shop.OnSelectTab(index); }});
         shop.m_PrestigeShopTabButtons[index] = tab;
     }
 
-    shop.m_ScrollRect = AddScrollView({page, "List", At::Fill().Inset(kTabWidth + kGap, 0, 0, 0)});
+    shop.m_ScrollRect = AddScrollView({page, "List", At::Fill().Inset(kShopTabWidth + kGap, 0, 0, 0)});
     Widget& content = *shop.m_ScrollRect->m_Content;
     shop.m_HQSkinsContent = AddSkinGrid(content, "HQSkinList");
     shop.m_IslandSkinsContent = AddSkinGrid(content, "IslandSkinList");
@@ -100,10 +89,7 @@ void UI_Shop::OnSelectTab(int index) {
 void UI_Shop::ResetTabs() {
     for (int index = 0; index < kTabCount; ++index) {
         const bool selected = index == m_CurrentSelectedIndex;
-        UI_Button& tab = *m_PrestigeShopTabButtons[index];
-        tab.ToggleBackingSprite(selected);
-        tab.SetTextColor(selected ? kSelectedTabInk : kTabInk);
-        tab.Label()->SetAnchoredY(selected ? kSelectedLabelRise : 0.0f);
+        SetShopTabSelected(*m_PrestigeShopTabButtons[index], selected, selected ? kSelectedTabInk : kTabInk);
     }
 }
 

@@ -1,16 +1,30 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "foundation/Singleton.h"
 
 namespace plink {
 
-// The HUD button that opens the seasonal shop.
+class UI_RealSeasonalShop;
+
+// The HUD button that opens the seasonal shop. It wears a mark when an item has come within reach since the player last
+// looked.
 class UI_SeasonalShopHotButton : public Singleton<UI_SeasonalShopHotButton> {
 public:
-    bool IsSeasonalShopOpen() const { return bool(m_SeasonalShop); }
+    static void Build(SceneObject& root);
+
+    void LoadSeasonalShop();
+    bool IsSeasonalShopOpen() const;
+    void CheckIfAnyPurchasable();
 
 private:
-    Handle<SceneObject> m_SeasonalShop;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Handle<UI_RealSeasonalShop> m_SeasonalShop;
+    Handle<SceneObject> m_NotificationIcon;
+    // The seasonal currency when the shop was last opened.
+    int m_PreviouslyCheckedAmount = 0;
 };
 
 } // namespace plink

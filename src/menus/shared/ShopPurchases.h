@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Templates.h"
+#include "menus/shared/Purchases.h"
+#include "world/troops/TroopRace.h"
+
+namespace plink {
+
+class UI_Popup_ItemInfo;
+struct ShopProductData;
+
+// What the gem shop and the seasonal shop do alike: handing goods over, and showing them.
+namespace menus {
+
+// "Are you sure you'd like to buy the ...?"
+std::string PurchaseQuestion(const std::string& itemName);
+
+// The card behind an offer's icon, not yet set up. Null when it could not be opened.
+UI_Popup_ItemInfo* OpenItemInfo();
+
+// Puts a new building into the inventory, sends its icon flying there and counts it for its people's achievement.
+void StoreBuilding(const std::string& technicalName, TroopRace race, const Picture& icon);
+
+// Hands over the contents of a product of the catalogue. The game takes no payment for it. False if it cannot be given.
+bool GrantProduct(const ShopProductData& product);
+
+// Announces a package of a currency, with a shower of it in the middle of the screen.
+void CelebratePackage(const ObjectTemplate& shower, int amount, const std::string& currencyName);
+
+} // namespace menus
+} // namespace plink
