@@ -1,5 +1,6 @@
 #include "menus/gem_shop/UI_ShopButton.h"
 
+#include "foundation/templates/TemplateDataManager.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
 #include "hud/popups/UI_Popup_ItemInfo.h"
@@ -38,8 +39,8 @@ UI_ShopButton& UI_ShopButton::On(const OfferCard& card, const ShopProductData& p
                  Localised(product.m_ShortDescription.empty() ? product.m_Description : product.m_ShortDescription));
     }
     if (product.m_IsOnSale) {
-        Image& sale = AddStrip({card.well, "Sale", At::TopLeft(120, 32).Moved(-kGap, -4)}, kRed,
-                               Localised(product.m_SaleText));
+        Image& sale =
+            AddStrip({card.well, "Sale", At::TopLeft(120, 32).Moved(-kGap, -4)}, kRed, Localised(product.m_SaleText));
         sale.Owner().SetLocalEuler({0.0f, 0.0f, 6.0f});
     }
 
@@ -60,15 +61,19 @@ void UI_ShopButton::ShowPurchaseConfirmationPrompt() {
 }
 
 void UI_ShopButton::PurchaseItem() {
-    if (!IsAvailable(m_ProductData) || !GrantProduct(m_ProductData))
+    const ShopProductData& product = m_ProductData;
+    if (!IsAvailable(product) || !Account().GetReward(product.m_RewardType, product.m_Amount, product.m_TechnicalName))
         return;
     if (ProductID() == kStarterPackage) {
         Preferences().SetStarterPackPurchased(1);
         PlayerUIManager::Instance()->ReloadGemPackagesShop(false);
     }
-    // The menu comes back on this tab when the camera has shown the troop.
-    if (m_ProductData.m_RewardType == RewardTypeEnum::TROOPS)
+    if (product.m_RewardType == RewardTypeEnum::GEMS) {
+        CelebratePackage(TemplateDataManager::Instance()->m_FXGemBought, product.m_Amount, Localised("GEMS_NAME"));
+    } else {
+        // The menu comes back on this tab when the camera has shown the troop.
         UI_BottomSlidingPanel::Instance()->UpdateUseLastSelectedIndex(true);
+    }
 }
 
 void UI_ShopButton::ShowProductInfo() {

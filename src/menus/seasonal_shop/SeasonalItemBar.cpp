@@ -13,6 +13,13 @@ namespace plink {
 using namespace kit;
 using namespace menus;
 
+namespace {
+
+// The two lines that the button has room for above the price.
+constexpr float kRequirementHeight = 68.0f;
+
+} // namespace
+
 void SeasonalItemBar::BuildRow() {
     const MenuRow row = AddMenuRow(Spot::On(Owner(), At::Top(kRowHeight)), kRudarIcon);
     row.level.SetActive(false);
@@ -54,8 +61,9 @@ void SeasonalItemBar::ShowItem(const RealSeasonalShopItemData& item) {
 void SeasonalItemBar::CheckIfPurchasable() {
     m_UnlockRequirementMet = UI_RealSeasonalShop::CheckIfUnlocked(m_ItemData);
     SetButtonEnable(m_UnlockRequirementMet && UI_RealSeasonalShop::CheckIfAffordable(m_ItemData));
-    m_PurchaseButton->m_CaptionText->SetText(m_UnlockRequirementMet ? Localised("BUILDING_BUY_PREFIX")
-                                                                    : RequirementText());
+    Text& caption = *m_PurchaseButton->m_CaptionText->m_DefaultText;
+    caption.SetText(m_UnlockRequirementMet ? Localised("BUILDING_BUY_PREFIX") : RequirementText());
+    caption.SetHeight(m_UnlockRequirementMet ? kFit : kRequirementHeight);
 }
 
 void SeasonalItemBar::SetButtonEnable(bool isPurchaseable) {

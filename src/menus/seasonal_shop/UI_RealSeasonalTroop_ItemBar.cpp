@@ -13,13 +13,17 @@ using namespace menus;
 
 namespace {
 
-// Leaving picture mode toggles the bottom menu, though a troop's arrival enters it without. Turning the flag over now
-// has the player find the menu as it was.
-void KeepBottomMenuAsItIs() {
+// False when it cannot be given. A seasonal troop does not raise the rate per tap.
+bool GiveTroop(const std::string& technicalName, int quantity) {
+    if (!TroopDataManager::Instance()->GetRewardTroop(technicalName, quantity, false, false))
+        return false;
+    // Leaving picture mode toggles the bottom menu, though the troop's arrival has entered it without. Turning the flag
+    // over now has the player find the menu as it was.
     UI_BottomSlidingPanel& menu = *UI_BottomSlidingPanel::Instance();
     menu.ForcePanelBool(!menu.m_IsPanelOpen);
     if (menu.m_IsPanelOpen)
         menu.UpdateDisablePanelAnimation(true);
+    return true;
 }
 
 } // namespace
@@ -58,10 +62,8 @@ void UI_RealSeasonalTroop_ItemBar::ConfirmTroopPurchase() {
 }
 
 void UI_RealSeasonalTroop_ItemBar::BuyTroop() {
-    if (!CheckBalance() || !TroopDataManager::Instance()->GetRewardTroop(m_ItemData.m_TechName, 1, false, false))
-        return;
-    Account().DecrementSeasonalCurrency(m_ItemData.m_Cost);
-    KeepBottomMenuAsItIs();
+    if (CheckBalance() && GiveTroop(m_ItemData.m_TechName, 1))
+        Account().DecrementSeasonalCurrency(m_ItemData.m_Cost);
 }
 
 void UI_RealSeasonalTroop_ItemBar::ConfirmPremiumTroopPurchase() {
@@ -71,8 +73,7 @@ void UI_RealSeasonalTroop_ItemBar::ConfirmPremiumTroopPurchase() {
 }
 
 void UI_RealSeasonalTroop_ItemBar::PurchasePremiumItem() {
-    if (GrantProduct(m_ShopProductData))
-        KeepBottomMenuAsItIs();
+    GiveTroop(m_ShopProductData.m_TechnicalName, m_ShopProductData.m_Amount);
 }
 
 } // namespace plink

@@ -9,7 +9,7 @@ using namespace kit;
 UI_Button& AddShopTab(Widget& column, std::string name) {
     Image& card = AddCard({column, std::move(name), At::Top(128)});
     auto& tab = MakePressable<UI_Button>(card);
-    tab.SetParts(&card, nullptr, &AddLabel({card, "Label", At::Fill().Inset(kGap)}, kHeading.Sized(32.0f)));
+    tab.SetParts(&card, nullptr, &AddLabel({card, "Label", At::Fill().Inset(kSmallGap, kGap)}, kHeading.Sized(30.0f)));
     tab.replaceBackingImage = PictureOf(Surface::Highlight);
     return tab;
 }
@@ -35,7 +35,7 @@ OfferCard AddOfferCard(const Spot& spot, float titleSize, float titleHeight, std
 HotButton AddHotButton(SceneObject& root, ButtonColor color, std::string_view icon) {
     constexpr float kSize = PlayerUIManager::kHotButtonSize;
     auto& button = AddRoundButton<UI_Button>(Spot::On(root, At::Center(kSize, kSize)), color, icon);
-    return {button, AddText({root, "Caption", At::BottomCenter(184, 72).Moved(0, -kScreenMargin)},
+    return {button, AddText({root, "Caption", At::BottomCenter(176, 72).Moved(0, -kScreenMargin)},
                             kOverIslandSmall.Sized(kSmallestText))};
 }
 

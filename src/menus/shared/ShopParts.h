@@ -5,7 +5,8 @@
 // The parts that the shops have in common.
 namespace plink::menus {
 
-// The tabs of a shop in the bottom menu stand beside its offers, which leaves a whole card in view on the lowest screen.
+// The tabs of a shop in the bottom menu stand beside its offers, which leaves a whole card in view on the lowest
+// screen.
 inline constexpr float kShopTabWidth = 200.0f;
 UI_Button& AddShopTab(Widget& column, std::string name);
 void SetShopTabSelected(UI_Button& tab, bool selected, Color ink);

@@ -1,9 +1,7 @@
 #include "menus/shared/ShopPurchases.h"
 
-#include "economy/shops/ShopProductData.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/GlobalEvents.h"
-#include "foundation/templates/TemplateDataManager.h"
 #include "foundation/utilities/EnumNames.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/panels/UI_Panel.h"
@@ -39,14 +37,6 @@ void StoreBuilding(const std::string& technicalName, TroopRace race, const Pictu
         if (race == people || race == TroopRace::ALL)
             GlobalEvents::SendAchievementProgressEvent("COLLECT_" + NameOf(people) + "BUILDING", 1);
     }
-}
-
-bool GrantProduct(const ShopProductData& product) {
-    if (!Account().GetReward(product.m_RewardType, product.m_Amount, product.m_TechnicalName))
-        return false;
-    if (product.m_RewardType == RewardTypeEnum::GEMS)
-        CelebratePackage(TemplateDataManager::Instance()->m_FXGemBought, product.m_Amount, Localised("GEMS_NAME"));
-    return true;
 }
 
 void CelebratePackage(const ObjectTemplate& shower, int amount, const std::string& currencyName) {

@@ -7,7 +7,6 @@
 namespace plink {
 
 class UI_Popup_ItemInfo;
-struct ShopProductData;
 
 // What the gem shop and the seasonal shop do alike: handing goods over, and showing them.
 namespace menus {
@@ -20,9 +19,6 @@ UI_Popup_ItemInfo* OpenItemInfo();
 
 // Puts a new building into the inventory, sends its icon flying there and counts it for its people's achievement.
 void StoreBuilding(const std::string& technicalName, TroopRace race, const Picture& icon);
-
-// Hands over the contents of a product of the catalogue. The game takes no payment for it. False if it cannot be given.
-bool GrantProduct(const ShopProductData& product);
 
 // Announces a package of a currency, with a shower of it in the middle of the screen.
 void CelebratePackage(const ObjectTemplate& shower, int amount, const std::string& currencyName);

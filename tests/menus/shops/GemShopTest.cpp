@@ -4,8 +4,8 @@
 #include "menus/shops/ShopTest.h"
 #include "platform/Platform.h"
 #include "platform/services/Advertisements.h"
-#include "world/troops/TroopBuilder.h"
 #include "world/buildings/BuildingDataManager.h"
+#include "world/troops/TroopBuilder.h"
 #include "world/troops/TroopDataManager.h"
 
 #include <gmock/gmock.h>
