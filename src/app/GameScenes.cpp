@@ -6,6 +6,7 @@
 #include "foundation/FoundationScene.h"
 #include "foundation/startup/SceneNames.h"
 #include "hud/HudScene.h"
+#include "hud/panels/UI_Panel.h"
 #include "menus/buildings/UI_BuildingEdit.h"
 #include "menus/facilities/FacilitiesMenuScene.h"
 #include "menus/gem_shop/GemShopScene.h"
@@ -22,9 +23,13 @@
 #include "presentation/models/ItemModels.h"
 #include "presentation/sound/SoundScene.h"
 #include "screens/achievements/AchievementsScene.h"
+#include "screens/mail/UI_Mail.h"
 #include "screens/settings/SettingsScene.h"
 #include "services/ads/AdsScene.h"
 #include "services/analytics/AnalyticsScene.h"
+#include "services/mail/MailScene.h"
+#include "services/push/PushScene.h"
+#include "services/screenshots/UI_ScreenshotCanvas.h"
 #include "services/social/SocialScene.h"
 #include "world/buildings/BuildingsScene.h"
 #include "world/raids/RaidScene.h"
@@ -47,6 +52,7 @@ void RegisterTemplates() {
     RegisterRaidTemplates();
     RegisterEffectTemplates();
     RegisterHudTemplates();
+    UI_Panel::Register(PanelEnum::UI_Mail, UI_Mail::Build);
     Templates::Register(UI_DialogueScript::kTemplate, UI_DialogueScript::Build);
     RegisterGemShopTemplates();
     RegisterSeasonalShopTemplates();
@@ -73,6 +79,8 @@ void BuildBasics(SceneObject& root) {
 void BuildRules(SceneObject& root) {
     AddPlayerData(root);
     AddEconomy(root);
+    AddMail(root);
+    AddPush(root);
     AddAds(root);
     AddSocialNetwork(root);
 }
@@ -97,6 +105,7 @@ void BuildInterface(SceneObject& root) {
     AddEffects(root);
     AddRaids(root);
     AddBuildingEditControls(root);
+    UI_ScreenshotCanvas::AddTo(root);
     AddItemMenus(root);
     AddLoadCompleter(root);
 }

@@ -1,6 +1,7 @@
 #include "player_data/account/UserAccountManager.h"
 
 #include "economy/income/RudarGenerationManager.h"
+#include "economy/rewards/RewardLimits.h"
 #include "foundation/Logging.h"
 #include "foundation/templates/TemplateDataManager.h"
 #include "foundation/utilities/EnumNames.h"
@@ -28,6 +29,8 @@ bool Overflows(int balance, int amount) {
 bool UserAccountManager::GetReward(RewardTypeEnum type, int amount, const std::string& technicalName) {
     if (amount < 0)
         return Refuse("Negative amount", std::to_string(amount));
+    if (IsItemReward(type) && amount > kMostItemsInOneReward)
+        return Refuse("Too many items", std::to_string(amount));
 
     switch (type) {
     case RewardTypeEnum::RUDAR:

@@ -1,16 +1,71 @@
 #pragma once
 
 #include "foundation/Singleton.h"
+#include "services/mail/MailObject.h"
+
+#include <deque>
 
 namespace plink {
 
-// The player's inbox.
+class UserData;
+
+// The player's inbox in the cloud. It downloads the list, brings its messages into the player's language, switches the
+// HUD's mail mark on, and rewrites the list without the claimed and expired mails.
+//
+// Requests are served one at a time, in the order made, and each is answered. The admin console writes to the same
+// list, so every write here starts from a read that has just succeeded.
 class MailManager : public Singleton<MailManager> {
 public:
+    using ProcessMailList = Callback<const MailList&>;
+    enum class GetMailStat { NONE, DOWNLOADING, COMPLETED };
+
+    // Seconds of play between two checks for new mail.
+    static constexpr float COOLDOWN_TIMER = 120.0f;
+
+    // False for a player without an id and on a permanently offline device.
+    static bool PlayerHasInbox();
+
+    void Init(UserData& user);
+    // The list is empty when it could not be read.
+    void GetMailList(const std::string& uid, ProcessMailList action);
+    // Takes the mails of either kind out of the cloud's list.
+    void UpdateMailList(const std::string& uid, bool hasExpiredMail, bool isMailClaimed);
+    // Adds a mail that lasts a week to the player's own inbox.
+    void SendLocalMail(RewardTypeEnum type, int amount, const std::string& localisationId,
+                       const std::string& technicalName = {});
+
+    // Called every frame by the HUD. It waits while the mail screen is open.
     void CheckMailUpdate();
+    void PauseMailUpdate() { m_IsInMailPanel = true; }
+    void UnpauseMailUpdate();
+
+    GetMailStat GetState() const { return m_GetMailStat; }
 
 private:
     void Initialise() override { ReportDuplicate(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Enqueue(Routine request);
+    Routine ServeRequests();
+    Routine Deliver(std::string uid, ProcessMailList action);
+    Routine Prune(std::string uid, bool hasExpiredMail, bool isMailClaimed);
+    Routine Append(MailObject mail);
+    Routine UpdateMailData(std::string uid, LanguageEnum language);
+    Routine CheckForUnreadMail();
+
+    Routine Download(std::string key, CloudRead& read);
+    Routine DownloadList(std::string uid, std::optional<MailList>& list);
+    void MarkIfUnread(const MailList& mails) const;
+
+    // As last downloaded.
+    MailList m_MailList;
+    std::deque<Routine> m_Requests;
+    GetMailStat m_GetMailStat = GetMailStat::NONE;
+    float m_Timer = 0.0f;
+    bool m_IsInit = false;
+    bool m_IsInMailPanel = false;
+    bool m_IsCheckUpdate = false;
 };
 
 } // namespace plink

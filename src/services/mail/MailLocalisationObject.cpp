@@ -1,0 +1,47 @@
+#include "services/mail/MailLocalisationObject.h"
+
+#include "services/mail/MailJson.h"
+
+namespace plink {
+
+namespace {
+
+constexpr auto kTextMembers = [](auto& texts, auto visit) {
+    visit("messageId", texts.messageId);
+    visit("EN", texts.EN);
+    visit("JA", texts.JA);
+    visit("ZH", texts.ZH);
+    visit("ZHTW", texts.ZHTW);
+    visit("KO", texts.KO);
+    visit("ID", texts.ID);
+    visit("created", texts.created);
+};
+
+} // namespace
+
+const std::string& MailLocalisationObject::GetLocalizedMessage(LanguageEnum language) const {
+    switch (language) {
+    case LanguageEnum::JA:
+        return JA;
+    case LanguageEnum::ZH:
+        return ZH;
+    case LanguageEnum::ZHTW:
+        return ZHTW;
+    case LanguageEnum::KO:
+        return KO;
+    case LanguageEnum::ID:
+        return ID;
+    default:
+        return EN;
+    }
+}
+
+std::optional<MailLocalisationObject> MailLocalisationObject::FromJson(std::string_view text) {
+    return mail_json::Read<MailLocalisationObject>(mail_json::Parse(text), kTextMembers);
+}
+
+std::string MailLocalisationObject::ToJson() const {
+    return JsonText(mail_json::Write(*this, kTextMembers));
+}
+
+} // namespace plink

@@ -1,0 +1,247 @@
+#include "services/mail/MailManager.h"
+
+#include "economy/rewards/RewardLimits.h"
+#include "engine/core/Time.h"
+#include "foundation/GlobalEvents.h"
+#include "foundation/Logging.h"
+#include "foundation/text/Global_Localisation.h"
+#include "foundation/time/TimeUtility.h"
+#include "hud/PlayerUIManager.h"
+#include "platform/cloud/CloudNames.h"
+#include "player_data/account/UserAccountManager.h"
+#include "player_data/cloud/Connection.h"
+#include "player_data/preferences/PlayerPreference.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
+#include "services/mail/MailLocalisationObject.h"
+
+namespace plink {
+
+namespace {
+
+constexpr int kLocalMailLifetimeSeconds = 7 * 24 * 60 * 60;
+
+bool CanNameInbox(std::string_view uid) {
+    return IsRealId(uid) && IsSafeSegment(uid);
+}
+
+const std::string& PlayerId() {
+    return UserAccountManager::Instance()->m_UserData.m_UniqueUserID;
+}
+
+LanguageEnum PlayerLanguage() {
+    return PlayerPreferenceInterface::Instance()->GetLanguagePref();
+}
+
+void Upload(const std::string& uid, const MailList& mails) {
+    Connection::Instance()->UploadMail(uid, MailListToJson(mails));
+}
+
+void MarkExpired(MailList& mails) {
+    const int now = TimeUtility::GetCurrentTimeStampInSeconds();
+    for (MailObject& mail : mails)
+        if (mail.IsExpired(now))
+            mail.status = MailStatusEnum::EXPIRED;
+}
+
+} // namespace
+
+bool MailManager::PlayerHasInbox() {
+    return UserAccountManager::HasInstance() && UserAccountManager::Instance()->IsUserDataReady() &&
+           !UserAccountManager::Instance()->m_IsPermanentlyOffline && CanNameInbox(PlayerId());
+}
+
+void MailManager::OnEnable() {
+    RegisterInstance();
+    GlobalEvents::OnPlayerDataLoaded.Add(this, &MailManager::Init);
+}
+
+void MailManager::OnDisable() {
+    GlobalEvents::OnPlayerDataLoaded.Remove(this, &MailManager::Init);
+}
+
+void MailManager::Init(UserData& user) {
+    m_MailList.clear();
+    m_IsInit = true;
+    m_Timer = 0.0f;
+    if (PlayerHasInbox() && PlayerPreference::IsTutorialFinished())
+        GetMailList(user.m_UniqueUserID, {this, &MailManager::MarkIfUnread});
+}
+
+// --- Requests
+
+void MailManager::GetMailList(const std::string& uid, ProcessMailList action) {
+    Enqueue(Deliver(uid, std::move(action)));
+}
+
+void MailManager::UpdateMailList(const std::string& uid, bool hasExpiredMail, bool isMailClaimed) {
+    Enqueue(Prune(uid, hasExpiredMail, isMailClaimed));
+}
+
+void MailManager::SendLocalMail(RewardTypeEnum type, int amount, const std::string& localisationId,
+                                const std::string& technicalName) {
+    if (IsItemReward(type) && technicalName.empty()) {
+        Logging::LogError("[SendLocalMail] Please specify technicalName!");
+        return;
+    }
+    if (!PlayerHasInbox())
+        return;
+    const int now = TimeUtility::GetCurrentTimeStampInSeconds();
+    Enqueue(Append({.mailId = "L" + std::to_string(now),
+                    .recipientId = PlayerId(),
+                    .rewardType = type,
+                    .rewardTechnicalName = technicalName,
+                    .rewardAmount = amount,
+                    .expiryTimestamp = now + kLocalMailLifetimeSeconds,
+                    .messageId = "LOC-" + localisationId,
+                    .message = Global_Localisation::GetText(localisationId),
+                    .language = PlayerLanguage()}));
+}
+
+void MailManager::Enqueue(Routine request) {
+    m_Requests.push_back(std::move(request));
+    if (m_GetMailStat != GetMailStat::DOWNLOADING)
+        StartRoutine(ServeRequests());
+}
+
+Routine MailManager::ServeRequests() {
+    m_GetMailStat = GetMailStat::DOWNLOADING;
+    while (!m_Requests.empty()) {
+        const Routine request = std::move(m_Requests.front());
+        m_Requests.pop_front();
+        co_await request;
+    }
+    m_GetMailStat = GetMailStat::COMPLETED;
+}
+
+Routine MailManager::Deliver(std::string uid, ProcessMailList action) {
+    std::optional<MailList> list;
+    co_await DownloadList(uid, list);
+    m_MailList = list.value_or(MailList());
+    MarkExpired(m_MailList);
+
+    const LanguageEnum language = PlayerLanguage();
+    const auto needsTranslation = [language](const MailObject& mail) {
+        return mail.status != MailStatusEnum::EXPIRED && mail.language != language;
+    };
+    if (std::ranges::any_of(m_MailList, needsTranslation))
+        co_await UpdateMailData(uid, language);
+    action(m_MailList);
+}
+
+// Translates the list, and stores it so that the texts need not be fetched again.
+Routine MailManager::UpdateMailData(std::string uid, LanguageEnum language) {
+    std::map<std::string, std::string> messages;
+    const MailList mails = m_MailList;
+    for (const MailObject& mail : mails) {
+        if (!IsSafeSegment(mail.messageId))
+            continue;
+        CloudRead read;
+        co_await Download(Connection::GetServerMailLocalisation(mail.messageId), read);
+        if (const auto texts = MailLocalisationObject::FromJson(read.text))
+            messages[mail.messageId] = texts->GetLocalizedMessage(language);
+    }
+    if (messages.empty())
+        co_return;
+
+    // Mail may have arrived while the texts were fetched.
+    std::optional<MailList> stored;
+    co_await DownloadList(uid, stored);
+    m_MailList = stored.value_or(mails);
+    for (MailObject& mail : m_MailList) {
+        if (const auto message = messages.find(mail.messageId); message != messages.end()) {
+            mail.message = message->second;
+            mail.language = language;
+        }
+    }
+    if (stored && m_MailList != *stored)
+        Upload(uid, m_MailList);
+    MarkExpired(m_MailList);
+}
+
+Routine MailManager::Prune(std::string uid, bool hasExpiredMail, bool isMailClaimed) {
+    std::optional<MailList> list;
+    co_await DownloadList(uid, list);
+    m_MailList = list.value_or(MailList());
+
+    const int now = TimeUtility::GetCurrentTimeStampInSeconds();
+    const std::vector<std::string> claimed = PlayerPreference::GetClaimedMail();
+    const auto goes = [&](const MailObject& mail) {
+        return (hasExpiredMail && mail.IsExpired(now)) || (isMailClaimed && std::ranges::count(claimed, mail.mailId));
+    };
+    if (std::erase_if(m_MailList, goes) > 0)
+        Upload(uid, m_MailList);
+}
+
+Routine MailManager::Append(MailObject mail) {
+    std::optional<MailList> list;
+    co_await DownloadList(mail.recipientId, list);
+    if (!list) {
+        Logging::LogError("[SendLocalMail] The inbox could not be read, so the mail was not sent.");
+        co_return;
+    }
+    m_MailList = std::move(*list);
+    m_MailList.push_back(mail);
+    Upload(mail.recipientId, m_MailList);
+}
+
+// --- The periodic check
+
+void MailManager::CheckMailUpdate() {
+    const bool isBusy = m_IsCheckUpdate || m_IsInMailPanel || m_GetMailStat == GetMailStat::DOWNLOADING;
+    if (!m_IsInit || isBusy || !PlayerHasInbox() || !Connection::Instance()->IsInternetConnected() ||
+        !PlayerPreference::IsTutorialFinished())
+        return;
+    m_Timer += Time::Delta();
+    if (m_Timer < COOLDOWN_TIMER)
+        return;
+    m_Timer = 0.0f;
+    StartRoutine(CheckForUnreadMail());
+}
+
+void MailManager::UnpauseMailUpdate() {
+    m_IsInMailPanel = false;
+    m_Timer = 0.0f;
+}
+
+Routine MailManager::CheckForUnreadMail() {
+    m_IsCheckUpdate = true;
+    std::optional<MailList> list;
+    co_await DownloadList(PlayerId(), list);
+    if (list)
+        MarkIfUnread(*list);
+    m_IsCheckUpdate = false;
+}
+
+// The mail screen clears the mark as it opens, and shows what this would mark.
+void MailManager::MarkIfUnread(const MailList& mails) const {
+    const int now = TimeUtility::GetCurrentTimeStampInSeconds();
+    const std::vector<std::string> claimed = PlayerPreference::GetClaimedMail();
+    const auto isUnread = [&](const MailObject& mail) {
+        return mail.status == MailStatusEnum::PENDING && !mail.IsExpired(now) && mail.HasSoundId() &&
+               !std::ranges::count(claimed, mail.mailId);
+    };
+    if (!m_IsInMailPanel && PlayerUIManager::HasInstance() && std::ranges::any_of(mails, isUnread))
+        PlayerUIManager::Instance()->UpdateMailNotificationIcon(true);
+}
+
+// --- Reading
+
+Routine MailManager::Download(std::string key, CloudRead& read) {
+    const auto answer = std::make_shared<std::optional<CloudRead>>();
+    Connection::Instance()->GetObject(key, {this, [answer](const CloudRead& arrived) { *answer = arrived; }});
+    co_await Until([&answer] { return answer->has_value(); });
+    read = std::move(**answer);
+}
+
+// Leaves none when the list is not known.
+Routine MailManager::DownloadList(std::string uid, std::optional<MailList>& list) {
+    if (!CanNameInbox(uid))
+        co_return;
+    CloudRead read;
+    co_await Download(Connection::GetServerMailFilename(uid), read);
+    list = ReadMailList(read);
+    if (!list && read.IsFound())
+        Logging::LogError("[MailManager] The mail list is not readable.");
+}
+
+} // namespace plink
