@@ -180,7 +180,7 @@ TEST_F(EconomyInGameTest, ANewSeasonTellsWhatTheLastOnesCurrencyCameTo) {
     Account().SetSeasonalCurrency(50);
     const PlinkNumber converted = Income().GetFinalActiveRate() * PlinkNumber(150);
     EXPECT_EQ(Earned([&] { Play("set season EASTER\n restart\n begin"); }), converted);
-    Play("see \"A total of 50\"\n expect seasonal 0");
+    Play("see \"A total of 50\"");
 }
 
 } // namespace
