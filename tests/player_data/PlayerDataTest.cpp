@@ -15,9 +15,6 @@
 #include "world/skins/IslandHeadSkinData.h"
 #include "world/skins/IslandSkinData.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace plink {
 
 namespace {
@@ -230,22 +227,6 @@ int PlayerDataTest::CountRequests(std::string_view ending) const {
 
 void PlayerDataTest::FailRequest(int fromNow, CloudFault::Kind kind) {
     m_Sandbox.fault = CloudFault{static_cast<int>(m_Sandbox.cloudRequests.size()) + fromNow, kind};
-}
-
-pid_t PlayerDataTest::Fork(const std::function<void()>& run) {
-    const pid_t process = fork();
-    if (process < 0)
-        Log::Fatal("Cannot fork");
-    if (process == 0) {
-        run();
-        _exit(0);
-    }
-    return process;
-}
-
-bool PlayerDataTest::WasKilled(pid_t process) {
-    int status = 0;
-    return waitpid(process, &status, 0) == process && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 } // namespace plink

@@ -3,9 +3,8 @@
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/cloud/Connection.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
+#include "support/Fork.h"
 #include "support/PlatformTest.h"
-
-#include <sys/types.h>
 
 namespace plink {
 
@@ -61,11 +60,6 @@ protected:
     int CountRequests(std::string_view ending) const;
     // Has that request from now fail; 1 is the next.
     void FailRequest(int fromNow, CloudFault::Kind kind = CloudFault::Kind::Fail);
-
-    // Runs the function in a copy of this process. The game must not be running.
-    static pid_t Fork(const std::function<void()>& run);
-    // Waits for its end; true if that was SIGKILL.
-    static bool WasKilled(pid_t process);
 };
 
 } // namespace plink

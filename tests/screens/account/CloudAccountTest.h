@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/cloud/Cloud.h"
+#include "platform/services/SocialLogin.h"
+#include "player_data/account/UserAccountManager.h"
+#include "player_data/cloud/Connection.h"
+#include "player_data/cloud/SocialStructure.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
+#include "support/GameTest.h"
+#include "support/PlatformTest.h"
+
+namespace plink {
+
+// The whole game on several devices, with social logins and a way to look into the cloud behind its back.
+class CloudAccountTest : public GameTest {
+protected:
+    static UserAccountManager& Account() { return *UserAccountManager::Instance(); }
+
+    static bool IsSynchronised() {
+        const auto isPending = [](SaveFileType kind) { return PlayerPreferenceInterface::Instance()->IsCloudSavePending(kind); };
+        return UserAccountManager::HasInstance() && Account().IsUserDataReady() && !Account().IsNeedVerification() &&
+               Account().m_LastSaveUserDataReady && !isPending(SaveFileType::USER) &&
+               !isPending(SaveFileType::BUILDINGS) && !isPending(SaveFileType::TROOPS);
+    }
+    void Synchronise() { m_Driver.RunUntil(IsSynchronised, "the cloud", 400.0); }
+
+    // A device with an account of its own, which the cloud knows. Returns its user id.
+    std::string StartDevice(const std::string& name) {
+        Play("device " + name + "\n skip-tutorial");
+        Synchronise();
+        return Account().GetUID();
+    }
+    // From the settings screen.
+    void LogInAs(std::optional<std::string> profile) {
+        Platform::Social().ScriptNextLogin(std::move(profile));
+        Play("tap Connect\n tap Login");
+    }
+    // Links the running account, and leaves the settings closed.
+    void LinkTo(const std::string& profile) {
+        Play("tap Settings");
+        LogInAs(profile);
+        Play("wait-for UI_Settings/Profile\n back");
+        Synchronise();
+    }
+    // 1 is the next request.
+    void FailRequest(int fromNow, CloudFault::Kind kind = CloudFault::Kind::Fail) {
+        m_Driver.World().fault = CloudFault{int(m_Driver.World().cloudRequests.size()) + fromNow, kind};
+    }
+
+    template <class Answer>
+    Answer Await(const std::function<void(Awaited<Answer>&)>& request) {
+        Awaited<Answer> answer;
+        request(answer);
+        m_Driver.RunUntil([&] { return answer.value.has_value(); }, "an answer");
+        return *answer.value;
+    }
+    std::string DeviceLink(const std::string& udid) {
+        return Await<CloudRead>([&](auto& answer) { Connection::Instance()->GetUdidData(udid, answer); }).text;
+    }
+    // Empty when there is none.
+    SocialStructure SocialRecord(const std::string& profile) {
+        const CloudRead read = Await<CloudRead>([&](auto& answer) {
+            Connection::Instance()->GetSocialData(SocialNetworkEnum::FACEBOOK, SocialLogin::SocialIdOf(profile), answer);
+        });
+        return SocialStructure::FromJson(read.text).value_or(SocialStructure());
+    }
+    void WriteSocialRecord(const std::string& profile, const std::string& udid, const std::string& uid) {
+        const std::string id = SocialLogin::SocialIdOf(profile);
+        EXPECT_TRUE(Await<bool>([&](auto& answer) {
+            Connection::Instance()->UpdateSocialData(SocialNetworkEnum::FACEBOOK, id, SaveSocialLink{"FACEBOOK", id, udid, uid, 1}, answer);
+        }));
+    }
+    std::string CloudFile(SaveFileType kind, const std::string& uid) {
+        return Await<CloudRead>([&](auto& answer) { Connection::Instance()->GetObject(Connection::GetServerFilename(kind, uid), answer); }).text;
+    }
+};
+
+} // namespace plink
