@@ -15,7 +15,7 @@ using AccountScreensTest = CloudAccountTest;
 
 TEST_F(AccountScreensTest, TheStorysNamingOffersANameAndCannotBeDismissed) {
     Play("skip-tutorial");
-    GlobalEvents::SendDialogueComplete(StoryQuestModule::kRegistrationDialogue);
+    GlobalEvents::SendDialogueCompleteEvent(StoryQuestModule::kRegistrationDialogue);
     Play("wait 0.3\n back\n see \"Create Account\"\n see-no UI_Register/Close");
     EXPECT_FALSE(PlayerPreference::GetNameChanged());
     Play("tap Confirm\n see-no UI_Register");

@@ -42,6 +42,8 @@ protected:
         Play("wait-for UI_Settings/Profile\n back");
         Synchronise();
     }
+    // The return from the sign-in sheet has the account's owner checked, before the login's own requests.
+    static constexpr int kRequestsOnResume = 1;
     // 1 is the next request.
     void FailRequest(int fromNow, CloudFault::Kind kind = CloudFault::Kind::Fail) {
         m_Driver.World().fault = CloudFault{int(m_Driver.World().cloudRequests.size()) + fromNow, kind};

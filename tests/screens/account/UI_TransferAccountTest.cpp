@@ -147,7 +147,7 @@ protected:
         Play("begin");
         Synchronise();
         Play("tap Settings");
-        FailRequest(request, GetParam());
+        FailRequest(kRequestsOnResume + request, GetParam());
         LogInAs("Mina");
         m_Driver.RunUntil([] { return !UI_Panel::Instance()->IsLoadingScreenShowing(); }, "the login");
         Play("wait 0.3");

@@ -15,7 +15,7 @@ namespace {
 using UI_PlayerStatsTest = GameTest;
 
 TEST_F(UI_PlayerStatsTest, ShowsThePlayerAsTheyAre) {
-    Play(R"(skip-tutorial
+    Play(R"play(skip-tutorial
             give sparks 59
             fill-troops 9
             tap NamePlate
@@ -26,7 +26,7 @@ TEST_F(UI_PlayerStatsTest, ShowsThePlayerAsTheyAre) {
             see "Buildings Collected(0 Total)"
             see "Troops Collected(9 Total)"
             see PLK_FAC_CAVE/Lock
-            see-no "100%")");
+            see-no "100%")play");
     EXPECT_EQ(UI_UICanvasScript::Instance()->Owner().FindBelow("Troops")->ChildCount(), 9);
     EXPECT_EQ(UI_PlayerStats::ConvertToTimeFormat(5'400'000), "1H 30M");
 

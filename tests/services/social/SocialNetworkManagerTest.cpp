@@ -50,7 +50,7 @@ TEST_F(SocialNetworkManagerTest, NoFailureOverwritesALink) {
         SCOPED_TRACE(failedRequest);
         WriteSocialRecord("Mina", "elsewhere", uid);
         Play("tap Settings");
-        FailRequest(failedRequest);
+        FailRequest(kRequestsOnResume + failedRequest);
         LogInAs("Mina");
         Play("wait-for \"Failed to link\"\n see-no UI_Loading\n tap OK");
         EXPECT_FALSE(Social().IsLoggedIn());
@@ -104,7 +104,7 @@ TEST_F(SocialNetworkManagerTest, TheProfileIsCachedAndGraphErrorsRefreshOrEndThe
 
 TEST_F(SocialNetworkManagerTest, AReloadInTheMiddleOfALoginEndsIt) {
     Play("tap Settings");
-    FailRequest(1, CloudFault::Kind::TimeOut);
+    FailRequest(kRequestsOnResume + 1, CloudFault::Kind::TimeOut);
     LogInAs("Mina");
     Play("away 130\n begin\n wait 20\n see-no \"Failed to link\"");
     EXPECT_FALSE(Social().IsLoggedIn());
