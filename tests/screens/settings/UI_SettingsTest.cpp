@@ -41,8 +41,8 @@ TEST_F(UI_SettingsTest, ConnectingNeedsTheNetworkAndACheckedAccount) {
     EXPECT_TRUE(CanConnect());
 
     // The returning network must not release the button before the cloud has answered.
-    Play("back\n online off\n restart\n begin\n tap Settings\n allow-error \"Faulted\"");
-    FailRequest(1, CloudFault::Kind::TimeOut);
+    Play("allow-error \"DB faulted!\"\n back\n online off\n restart\n begin\n tap Settings");
+    FailRequest(3, CloudFault::Kind::TimeOut); // the sign-in marker
     Play("online on\n wait 12\n see-no \"No Internet Connection\"\n see \"We are checking your data\"");
     EXPECT_FALSE(CanConnect());
     Play("wait 20\n see-no \"We are checking your data\"\n see \"HQ Level: 1\"");
@@ -65,7 +65,7 @@ TEST_F(UI_SettingsTest, TheDevelopmentButtonsAct) {
             see "DEVELOPMENT"
             tap Cheat
             expect gems 1000
-            expect rudar > 9E8
+            expect rudar > 9E+8
             tap ShareLink
             tap OpenLink
             tap-while CloseSheet
@@ -101,7 +101,7 @@ TEST_P(ScreenTourTest, EveryTextFits) {
     m_Driver.Settings().web.privacyPolicy = m_Driver.Settings().web.socialPage = "https://example.org";
     Play("device phone\n skip-tutorial\n" + language + "\n tap Settings");
     Look("settings-new");
-    Play("give hq 1234\n fill-troops 10\n give rudar 1.23456E40\n give gems 123456\n give sparks 12345");
+    Play("give hq 1234\n fill-troops 10\n give rudar 1.23456E+40\n give gems 123456\n give sparks 12345");
     Synchronise();
     Play("tap NamePlate");
     Look("statistics");

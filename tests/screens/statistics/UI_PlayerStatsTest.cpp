@@ -23,10 +23,12 @@ TEST_F(UI_PlayerStatsTest, ShowsThePlayerAsTheyAre) {
             see "59 Sparks"
             see "8%"
             see "2H 0M"
+            see PLK_FAC_CAVE/Lock
+            see-no "100%"
+            drag 0.5 0.8 0.5 0.3
             see "Buildings Collected(0 Total)"
             see "Troops Collected(9 Total)"
-            see PLK_FAC_CAVE/Lock
-            see-no "100%")play");
+            )play");
     EXPECT_EQ(UI_UICanvasScript::Instance()->Owner().FindBelow("Troops")->ChildCount(), 9);
     EXPECT_EQ(UI_PlayerStats::ConvertToTimeFormat(5'400'000), "1H 30M");
 
