@@ -50,8 +50,10 @@ void UI_TransferAccount::BuildComparison(Widget& body) {
     Image& table = AddCard({body, "Comparison", At::Top(kFit)});
     table.SetLayout(Layout::Column(0).Padded(kWideGap));
     Widget& headings = AddRow({table, "Headings", At::Top(72)}, kGap, Align::End);
-    AddLabel({headings, "Cloud", At::Left(kValueWidth)}, kHeading.Sized(32).OneLine().Colored(kGoodInk), AccountTitle(false));
-    AddLabel({headings, "Current", At::Left(kValueWidth)}, kHeading.Sized(32).OneLine().Colored(kSoftInk), AccountTitle(true));
+    AddLabel({headings, "Cloud", At::Left(kValueWidth)}, kHeading.Sized(32).OneLine().Colored(kGoodInk),
+             AccountTitle(false));
+    AddLabel({headings, "Current", At::Left(kValueWidth)}, kHeading.Sized(32).OneLine().Colored(kSoftInk),
+             AccountTitle(true));
     AddDivider({table, "Divider", At::Top(kGap)});
 
     const auto addLine = [&](const char* name, std::string_view icon, const char* textId) {

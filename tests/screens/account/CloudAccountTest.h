@@ -17,7 +17,9 @@ protected:
     static UserAccountManager& Account() { return *UserAccountManager::Instance(); }
 
     static bool IsSynchronised() {
-        const auto isPending = [](SaveFileType kind) { return PlayerPreferenceInterface::Instance()->IsCloudSavePending(kind); };
+        const auto isPending = [](SaveFileType kind) {
+            return PlayerPreferenceInterface::Instance()->IsCloudSavePending(kind);
+        };
         return UserAccountManager::HasInstance() && Account().IsUserDataReady() && !Account().IsNeedVerification() &&
                Account().m_LastSaveUserDataReady && !isPending(SaveFileType::USER) &&
                !isPending(SaveFileType::BUILDINGS) && !isPending(SaveFileType::TROOPS);
@@ -62,18 +64,23 @@ protected:
     // Empty when there is none.
     SocialStructure SocialRecord(const std::string& profile) {
         const CloudRead read = Await<CloudRead>([&](auto& answer) {
-            Connection::Instance()->GetSocialData(SocialNetworkEnum::FACEBOOK, SocialLogin::SocialIdOf(profile), answer);
+            Connection::Instance()->GetSocialData(SocialNetworkEnum::FACEBOOK, SocialLogin::SocialIdOf(profile),
+                                                  answer);
         });
         return SocialStructure::FromJson(read.text).value_or(SocialStructure());
     }
     void WriteSocialRecord(const std::string& profile, const std::string& udid, const std::string& uid) {
         const std::string id = SocialLogin::SocialIdOf(profile);
         EXPECT_TRUE(Await<bool>([&](auto& answer) {
-            Connection::Instance()->UpdateSocialData(SocialNetworkEnum::FACEBOOK, id, SaveSocialLink{"FACEBOOK", id, udid, uid, 1}, answer);
+            Connection::Instance()->UpdateSocialData(SocialNetworkEnum::FACEBOOK, id,
+                                                     SaveSocialLink{"FACEBOOK", id, udid, uid, 1}, answer);
         }));
     }
     std::string CloudFile(SaveFileType kind, const std::string& uid) {
-        return Await<CloudRead>([&](auto& answer) { Connection::Instance()->GetObject(Connection::GetServerFilename(kind, uid), answer); }).text;
+        return Await<CloudRead>([&](auto& answer) {
+                   Connection::Instance()->GetObject(Connection::GetServerFilename(kind, uid), answer);
+               })
+            .text;
     }
 };
 

@@ -45,7 +45,8 @@ protected:
     // Until the transfer has either failed or reloaded the game.
     void PressYes() {
         Play("tap Yes");
-        m_Driver.RunUntil([] { return !UI_Panel::HasInstance() || !UI_Panel::Instance()->IsLoadingScreenShowing(); }, "the transfer");
+        m_Driver.RunUntil([] { return !UI_Panel::HasInstance() || !UI_Panel::Instance()->IsLoadingScreenShowing(); },
+                          "the transfer");
         Play("begin");
     }
     void CloseAllPanels() {
@@ -204,7 +205,8 @@ TEST_P(TransferSweepTest, TheAccountArrivesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFault, TransferSweepTest,
-                         testing::Values(Kind::Fail, Kind::TimeOut, Kind::LoseAnswer, Kind::KillBefore, Kind::KillAfter),
+                         testing::Values(Kind::Fail, Kind::TimeOut, Kind::LoseAnswer, Kind::KillBefore,
+                                         Kind::KillAfter),
                          [](const auto& test) { return NameOf(test.param); });
 
 } // namespace

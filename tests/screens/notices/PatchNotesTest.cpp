@@ -12,7 +12,8 @@ protected:
     // Opens the popup on those rows, below a heading with its columns in an order of its own.
     void Open(const std::string& rows) {
         auto* popup = UI_Panel::Open<UI_Popup_PatchNotes>(PanelEnum::UI_Popup_PatchNotes);
-        popup->m_AndroidPatchNotes = PatchNotesItemList::FromRows(TextTable::Parse("image,content_EN, version ,content_KR\n" + rows));
+        popup->m_AndroidPatchNotes =
+            PatchNotesItemList::FromRows(TextTable::Parse("image,content_EN, version ,content_KR\n" + rows));
         popup->Init(Callback<>::Unowned([this] { ++m_Closings; }));
         Play("wait 0.3");
     }
@@ -23,7 +24,8 @@ protected:
 TEST_F(PatchNotesTest, ShowsTheFirstRowOfTheVersionInThePlayersLanguage) {
     Play("skip-tutorial");
     const std::string version = Deployment::BuiltVersion();
-    const std::string rows = "NULL,older,0.9\nUI/UIAssets/Logo,one\\ntwo, " + version + " ,하나\nNULL,second," + version;
+    const std::string rows =
+        "NULL,older,0.9\nUI/UIAssets/Logo,one\\ntwo, " + version + " ,하나\nNULL,second," + version;
     using enum LanguageEnum;
     for (const auto& [language, shown] : {std::pair{EN, R"("one\ntwo")"}, {RU, "one"}, {JA, "one"}, {KO, "하나"}}) {
         PlayerPreferenceInterface::Instance()->SetLanguagePref(language);

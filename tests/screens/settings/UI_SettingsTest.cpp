@@ -30,7 +30,8 @@ TEST_F(UI_SettingsTest, NothingIsUploadedWhileItIsOpen) {
     const std::string before = CloudFile(SaveFileType::USER, userId);
     Play("tap Settings\n give gems 41\n wait 30");
     EXPECT_EQ(CloudFile(SaveFileType::USER, userId), before);
-    Play("back\n wait 10\n tap Settings\n see \"Gems: 41\"\n see \"Last Cloud Save: 03/02/2026 12:0\"\n see \"" + userId + '"');
+    Play("back\n wait 10\n tap Settings\n see \"Gems: 41\"\n see \"Last Cloud Save: 03/02/2026 12:0\"\n see \"" +
+         userId + '"');
 }
 
 TEST_F(UI_SettingsTest, ConnectingNeedsTheNetworkAndACheckedAccount) {
@@ -50,11 +51,13 @@ TEST_F(UI_SettingsTest, ConnectingNeedsTheNetworkAndACheckedAccount) {
 }
 
 TEST_F(UI_SettingsTest, ALinkShowsOnlyWithItsAddress) {
-    Play("wait 1\n see-no PolicyLink\n see-no \"link below\"\n skip-tutorial\n tap Settings\n see-no Privacy\n see-no Follow");
+    Play("wait 1\n see-no PolicyLink\n see-no \"link below\"\n skip-tutorial\n tap Settings\n see-no Privacy\n see-no "
+         "Follow");
     m_Driver.Settings().web.privacyPolicy = "https://example.org/privacy";
     m_Driver.Settings().web.socialPage = "https://example.org/page";
     Play("language JA\n tap Settings\n tap Privacy\n tap SocialPage");
-    EXPECT_THAT(m_Driver.World().opened, testing::ElementsAre("https://example.org/privacy", "https://example.org/page"));
+    EXPECT_THAT(m_Driver.World().opened,
+                testing::ElementsAre("https://example.org/privacy", "https://example.org/page"));
 }
 
 TEST_F(UI_SettingsTest, TheDevelopmentButtonsAct) {

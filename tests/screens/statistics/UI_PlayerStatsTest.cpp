@@ -50,14 +50,16 @@ TEST_F(UI_PlayerStatsTest, OnlyAClearLeadGivesTheTownAType) {
     };
     for (const auto& [names, townType] : cases) {
         for (std::size_t i = 0; i < buildings.size(); ++i)
-            buildings[i]->m_BuildingData = std::make_shared<BuildingCreatedData>(BuildingCreatedData{true, i < names.size() ? names[i] : "OTHER"});
+            buildings[i]->m_BuildingData =
+                std::make_shared<BuildingCreatedData>(BuildingCreatedData{true, i < names.size() ? names[i] : "OTHER"});
         Play("tap NamePlate\n see \"Town Type : " + townType + "\"\n back");
     }
 }
 
 TEST_F(UI_PlayerStatsTest, ANameTagShowsALevelOrAGuildsIcon) {
     Play("skip-tutorial");
-    auto& tag = *Instantiate("Tag", UI_OtherPlayerInfo::Build, &UI_UICanvasScript::Instance()->Owner()).Get<UI_OtherPlayerInfo>();
+    auto& tag = *Instantiate("Tag", UI_OtherPlayerInfo::Build, &UI_UICanvasScript::Instance()->Owner())
+                     .Get<UI_OtherPlayerInfo>();
     tag.Initialise("Mina", "Sky Guild", "42", false);
     Play("see \"Sky Guild\"\n see Tag/Level\n check-texts");
     tag.Initialise("Mina", "Sky Guild", "42", true);

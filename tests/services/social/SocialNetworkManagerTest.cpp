@@ -71,7 +71,8 @@ TEST_F(SocialNetworkManagerTest, ALinkedAccountTakesAnotherLoginOnlyOnceItsRecor
 
     Social().Logout();
     Account().UserSocialLogin(SocialNetworkEnum::FACEBOOK, "123");
-    const std::string object = "social/" + Connection::GetServerSocialFilename(SocialNetworkEnum::FACEBOOK, SocialLogin::SocialIdOf("Yuki"));
+    const std::string object =
+        "social/" + Connection::GetServerSocialFilename(SocialNetworkEnum::FACEBOOK, SocialLogin::SocialIdOf("Yuki"));
     EXPECT_TRUE(Await<bool>([&](auto& answer) { Connection::Instance()->UploadObject(object, "AB1", answer); }));
     LogInAs("Yuki");
     Play("wait-for \"associated with a different\"\n tap OK");
