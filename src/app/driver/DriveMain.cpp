@@ -1,3 +1,4 @@
+#include "app/admin/AdminScenes.h"
 #include "app/driver/Driver.h"
 #include "app/driver/ScratchFolder.h"
 #include "engine/core/Clock.h"
@@ -48,6 +49,7 @@ int Drive(std::span<char*> arguments) {
     deployment.cloudFolder = options["--cloud"];
     std::optional<Engine> engine;
     Driver driver(engine, deployment, std::cout);
+    driver.AddProgram("admin", StartAdminConsole);
     driver.SetScreenSize(ParseScreenSize(options["--size"]));
 
     if (arguments.empty())

@@ -72,6 +72,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"fight-pirates", &Driver::FightPirates},
         {"state", &Driver::State},
         {"remember", &Driver::Remember},
+        {"recall", &Driver::Recall},
         {"expect", &Driver::Expect},
     };
     try {

@@ -103,6 +103,7 @@ private:
     void FillIsland(const Command& command);
     void State(const Command& command);
     void Remember(const Command& command);
+    void Recall(const Command& command);
     void Expect(const Command& command);
 
     // Driver_Troops.cpp: troops and pirates

@@ -203,6 +203,10 @@ void Driver::Remember(const Command&) {
     m_Remembered = ReadState();
 }
 
+void Driver::Recall(const Command& command) {
+    Type(Command("type " + Display(ValueOf(m_Remembered, command.Text(0)))));
+}
+
 void Driver::Expect(const Command& command) {
     const std::string& key = command.Text(0);
     const DriverValue actual = ValueOf(ReadState(), key);

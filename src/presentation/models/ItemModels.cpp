@@ -125,12 +125,14 @@ const std::vector<ItemModel>& ItemModels::Facilities() {
 }
 
 void ItemModels::RegisterIcons() {
-    for (const char* folder : {"UI/UIAssets/UnitIcons/", "UI/UIAssets/BuildingIcons/"}) {
-        Pictures::AddSource(folder, [](std::string_view id) {
-            const ItemModel* item = Find(id);
-            return item ? MakeModelIcon(item->id, item->recipe, item->variant) : Picture();
+    const auto addItemIcons = [](const char* folder, const std::vector<ItemModel>& (*kind)()) {
+        Pictures::AddSource(folder, [kind](std::string_view id) {
+            const auto item = std::ranges::find(kind(), id, &ItemModel::id);
+            return item != kind().end() ? MakeModelIcon(item->id, item->recipe, item->variant) : Picture();
         });
-    }
+    };
+    addItemIcons("UI/UIAssets/UnitIcons/", Troops);
+    addItemIcons("UI/UIAssets/BuildingIcons/", Buildings);
     Pictures::AddSource("UI/UIAssets/FacilityIcons/", [](std::string_view name) {
         const int number =
             name.starts_with(kFacilityIcon) ? Strings::ParseInt(name.substr(kFacilityIcon.size())).value_or(0) : 0;

@@ -27,10 +27,9 @@ void UI_ScreenshotCanvas::AddTo(SceneObject& sceneRoot) {
     overlay.m_ShareMode = backdrop.Owner();
     Widget& column = AddColumn({backdrop, "Column"}, 2 * kScreenMargin, Align::Center);
 
-    // A print with a white border, lying a little askew.
+    // A print with a white border.
     Image& print = AddCard({column, "Print", At::Center(kFit, kFit)}, Surface::Plain);
     print.SetLayout(Layout::Column(0).Padded(kWideGap));
-    print.Owner().SetLocalEuler({0, 0, 2});
     AddPopIn(print.Owner());
     overlay.m_RawImage = Spot(print, "Picture", At::Center(0, 0)).Add<Image>();
 

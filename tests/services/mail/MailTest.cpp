@@ -1,0 +1,216 @@
+#include "foundation/time/TimeUtility.h"
+#include "hud/HudTest.h"
+#include "platform/cloud/Cloud.h"
+#include "player_data/cloud/Connection.h"
+#include "screens/mail/UI_Mail_ItemBar.h"
+#include "services/mail/MailLocalisationObject.h"
+#include "services/mail/MailManager.h"
+#include "support/Objects.h"
+
+namespace plink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::optional<MailList> Parse(std::string text) {
+    return ReadMailList({.status = CloudStatus::Found, .text = std::move(text)});
+}
+
+TEST(MailFormat, IsWrittenInItsFixedOrderAndReadLeniently) {
+    const MailList mails{{"S1", "-1", "", "7", RewardTypeEnum::GEMS, "", 5, 99, "MSGID-S1", MailStatusEnum::PENDING,
+                          "Hi \"you\"", LanguageEnum::ZHTW}};
+    const std::string text = R"([{"mailId":"S1","senderId":"-1","senderName":"","recipientId":"7","rewardType":"GEMS",)"
+                             R"("rewardTechnicalName":"","rewardAmount":5,"expiryTimestamp":99,"messageId":"MSGID-S1",)"
+                             R"("status":"PENDING","message":"Hi \"you\"","language":"ZHTW"}])";
+    EXPECT_EQ(MailListToJson(mails), text);
+    EXPECT_EQ(Parse(text), mails);
+    EXPECT_EQ(
+        Parse(R"([{"rewardType":"troops","status":2,"language":"Ja","rewardTechnicalName":null}])"),
+        (MailList{
+            {.rewardType = RewardTypeEnum::TROOPS, .status = MailStatusEnum::CLAIMED, .language = LanguageEnum::JA}}));
+
+    const MailLocalisationObject texts{"M", "en", "ja", "zh", "tw", "ko", "id", 3};
+    EXPECT_EQ(texts.ToJson(),
+              R"({"messageId":"M","EN":"en","JA":"ja","ZH":"zh","ZHTW":"tw","KO":"ko","ID":"id","created":3})");
+    EXPECT_EQ(texts.GetLocalizedMessage(LanguageEnum::TH), "en");
+}
+
+TEST(MailFormat, AnythingButAListOfMailsIsUnknownAndNotEmpty) {
+    for (const char* text :
+         {"[{", "{}", "null", "[1]", R"([{"rewardAmount":2147483648}])", R"([{"rewardAmount":1e99}])",
+          R"([{"rewardAmount":"5"}])", R"([{"rewardType":"GOLD"}])", R"([{"mailId":[[1]]}])"})
+        EXPECT_FALSE(Parse(text)) << text;
+    const std::string abyss = std::string(200'000, '[') + std::string(200'000, ']');
+    EXPECT_FALSE(Parse(R"([{"mailId":)" + abyss + R"(,"a":1,"b":2}])"));
+    EXPECT_FALSE(ReadMailList({.status = CloudStatus::Failed}));
+    EXPECT_EQ(ReadMailList({.status = CloudStatus::Missing}), MailList());
+}
+
+class MailTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        ASSERT_TRUE(RunUntil(MailManager::PlayerHasInbox));
+        RunSeconds(10);
+    }
+
+    static int Now() { return TimeUtility::GetCurrentTimeStampInSeconds(); }
+    static MailManager& Inbox() { return *MailManager::Instance(); }
+    static Objects Store() { return Objects(Platform::Settings().production.admin); }
+    static std::string Key() { return Connection::GetServerMailFilename(Player().m_UniqueUserID); }
+
+    static MailObject Gems(const std::string& id, int amount = 5, int secondsLeft = 5000) {
+        return {.mailId = id,
+                .rewardType = RewardTypeEnum::GEMS,
+                .rewardAmount = amount,
+                .expiryTimestamp = Now() + secondsLeft,
+                .messageId = "MSGID-" + id,
+                .message = "Mail " + id};
+    }
+    static void Post(const MailList& mails) { Store().Put(Key(), MailListToJson(mails)); }
+    static std::vector<std::string> StoredIds() {
+        RunSeconds(1);
+        std::vector<std::string> ids;
+        const MailList mails = Parse(Store().Get(Key())).value();
+        std::ranges::transform(mails, std::back_inserter(ids), &MailObject::mailId);
+        return ids;
+    }
+
+    std::vector<std::string>& Requests() { return m_Driver.World().cloudRequests; }
+    void FailNextRequest(CloudFault::Kind kind = CloudFault::Kind::Fail) {
+        m_Driver.World().fault = {int(Requests().size()) + 1, kind};
+    }
+};
+
+TEST_F(MailTest, TheMarkComesTwoMinutesAfterTheScreenClosedAndOnlyForUnreadMail) {
+    Post({Gems("a"), Gems("old", 5, 0)});
+    Play("tap Mail\n wait-for \"Mail a\"\n see-no \"Mail old\"\n wait 130\n back\n wait 115\n see-no Mail/Mark");
+    Play("wait 6\n see Mail/Mark");
+    EXPECT_THAT(StoredIds(), ElementsAre("a"));
+
+    Play("tap Mail\n wait-for Collect\n tap Collect\n see \"No Mail\"\n back");
+    EXPECT_THAT(StoredIds(), IsEmpty());
+    Post({Gems("a"), Gems("old", 5, 0)});
+    Play("wait 125\n see-no Mail/Mark\n tap Mail\n wait-for \"No Mail\"\n back\n expect gems 5");
+    EXPECT_THAT(StoredIds(), IsEmpty());
+}
+
+TEST_F(MailTest, TranslatesOnceAndKeepsAMailThatArrivesMeanwhile) {
+    Play("language JA");
+    for (const std::string id : {"a", "b"})
+        Store().Put("mailloc/MSGID-" + id + ".txt", MailLocalisationObject{.JA = "手紙" + id}.ToJson());
+    Post({Gems("a"), Gems("b")});
+
+    Inbox().GetMailList(Player().m_UniqueUserID, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Requests().back() == "get mailloc/MSGID-a.txt"; }));
+    MailObject late = Gems("late");
+    late.language = LanguageEnum::JA;
+    Post({late, Gems("a"), Gems("b")});
+    EXPECT_THAT(StoredIds(), ElementsAre("late", "a", "b"));
+
+    Requests().clear();
+    Play("tap Mail\n wait-for \"手紙a\"\n see \"手紙b\"");
+    EXPECT_THAT(Requests(), ElementsAre("get " + Key()));
+}
+
+TEST_F(MailTest, NeverWritesAfterABadRead) {
+    Post({Gems("a"), Gems("old", 5, 0)});
+    FailNextRequest();
+    Inbox().UpdateMailList(Player().m_UniqueUserID, true, true);
+    EXPECT_THAT(StoredIds(), ElementsAre("a", "old"));
+
+    Play("allow-error \"the mail was not sent\"\n allow-error \"not readable\"");
+    FailNextRequest();
+    Inbox().SendLocalMail(RewardTypeEnum::GEMS, 1, "MENU_MAIL_TITLE");
+    EXPECT_THAT(StoredIds(), ElementsAre("a", "old"));
+
+    const std::string localId = "L" + std::to_string(Now());
+    Inbox().SendLocalMail(RewardTypeEnum::GEMS, 1, "MENU_MAIL_TITLE");
+    EXPECT_THAT(StoredIds(), ElementsAre("a", "old", localId));
+
+    Store().Put(Key(), "[{broken");
+    Inbox().SendLocalMail(RewardTypeEnum::GEMS, 1, "MENU_MAIL_TITLE");
+    Play("tap Mail\n wait-for \"No Mail\"\n back\n wait 125");
+    EXPECT_EQ(Store().Get(Key()), "[{broken");
+    Post({Gems("b")});
+    Play("wait 125\n see Mail/Mark");
+}
+
+TEST_F(MailTest, TheScreenIsServedAfterABusyInboxAndAfterTheNetworkReturns) {
+    Post({Gems("a")});
+    FailNextRequest(CloudFault::Kind::TimeOut);
+    Inbox().GetMailList(Player().m_UniqueUserID, nullptr);
+    Play("tap Mail\n wait 5\n see \"Loading...\"\n wait-for \"Mail a\"\n back");
+    Play("online off\n wait 4\n tap Mail\n wait 15\n see \"No Internet Connection\"\n online on");
+    Play("wait-for \"Mail a\" 14");
+}
+
+TEST_F(MailTest, AnIdThatIsNoneOrUnsafeHasNoInbox) {
+    Requests().clear();
+    for (const char* uid : {"", "-1", "x/../../users/7/uad"})
+        Inbox().GetMailList(uid, {&m_Journal, [&](const MailList&) { m_Journal.entries.emplace_back("answer"); }});
+    RunFrames(2);
+    EXPECT_EQ(m_Journal.entries.size(), 3u);
+    EXPECT_THAT(Requests(), IsEmpty());
+}
+
+TEST_F(MailTest, HostileMailChangesNothingAndStaysUnclaimed) {
+    const auto item = [](const std::string& id, RewardTypeEnum type, const char* name, int amount) {
+        MailObject mail = Gems(id, amount);
+        mail.rewardType = type;
+        mail.rewardTechnicalName = name;
+        return mail;
+    };
+    MailList mails{Gems("negative", -5),
+                   Gems("huge", INT_MAX),
+                   item("army", RewardTypeEnum::TROOPS, "TROOP_TIKO_01_1STAR_RED", INT_MAX),
+                   item("town", RewardTypeEnum::BUILDINGS, "BUILD_TIKO_BARRACKS_ALL_01_1STAR", INT_MAX),
+                   item("path", RewardTypeEnum::TROOPS, "../../TROOP", 1),
+                   item("none", RewardTypeEnum::NONE, "", 1),
+                   Gems("never:remembered"),
+                   Gems("")};
+    mails[0].senderId = "9";
+    mails[0].senderName = "<color=red>Admin</color>";
+    mails[0].message = "<sprite=1>" + std::string(100'000, 'W');
+    mails[1].messageId = "../users/7/uad";
+    mails[1].language = LanguageEnum::JA;
+    Post(mails);
+
+    Play("allow-error \"[GetReward]\"\n allow-error \"Unknown reward type\"\n give gems 1\n remember\n tap Mail");
+    Play("wait-for Collect\n see \"<color=red>Admin</color>\"\n see \"<sprite=1>\"\n check-texts");
+    Play("tap CollectAll\n see-no \"No Mail\"\n see \"Mail army\"\n back");
+    for (const char* key : {"gems", "rudar", "troops", "buildings"})
+        Play(std::string("expect ") + key + " before");
+    EXPECT_THAT(StoredIds(), testing::IsSupersetOf({"negative", "huge", "army", "town", "path", "none"}));
+    EXPECT_THAT(Requests(), testing::Each(testing::Not(testing::HasSubstr(".."))));
+}
+
+TEST_F(MailTest, AMailThatIsListedTwicePaysOnce) {
+    Post({Gems("a"), Gems("a")});
+    Play("tap Mail\n wait-for Collect\n tap CollectAll\n expect gems 5");
+    EXPECT_THAT(StoredIds(), IsEmpty());
+}
+
+TEST_F(MailTest, TimeLeftDropsTheRemainder) {
+    EXPECT_EQ(UI_Mail_ItemBar::GetTimeLeft(86400), "1 days left");
+    EXPECT_EQ(UI_Mail_ItemBar::GetTimeLeft(86399), "23 hours left");
+    EXPECT_EQ(UI_Mail_ItemBar::GetTimeLeft(3599), "59 minutes left");
+    EXPECT_EQ(UI_Mail_ItemBar::GetTimeLeft(59), "59 seconds left");
+}
+
+TEST_F(MailTest, TheScreenHoldsInEveryShapeAndLanguage) {
+    MailList mails{Gems("a", 1'000'000'000, 4000), Gems("b", 5, 500'000), Gems("c", 5, 2000)};
+    mails[0].senderId = "9";
+    mails[0].senderName = "Nib";
+    mails[0].message = std::string(60, 'W');
+    Post(mails);
+    for (const std::string language : {"EN", "JA", "ZH", "ID"}) {
+        Play("language " + language + "\n tap Mail\n wait-for Collect");
+        for (const std::string size : {"540x720", "540x1200", "540x960"})
+            Play("size " + size + "\n check-texts");
+    }
+}
+
+} // namespace
+} // namespace plink

@@ -1,0 +1,102 @@
+#include "engine/render/Renderer.h"
+#include "engine/ui/Widget.h"
+#include "hud/HudTest.h"
+#include "platform/Platform.h"
+#include "platform/device/Device.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/storage/Files.h"
+#include "services/screenshots/UI_ScreenshotCanvas.h"
+
+namespace plink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The share of the pixels in a part of the screen that clearly differ between two pictures.
+double Difference(const Bitmap& a, const Bitmap& b, const Rect& area) {
+    int pixels = 0, different = 0;
+    for (int y = int(area.min.y); y < int(area.max.y); ++y) {
+        for (int x = int(area.min.x); x < int(area.max.x); ++x, ++pixels) {
+            const Pixel p = a.At(x, a.height - 1 - y), q = b.At(x, b.height - 1 - y);
+            different += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 90;
+        }
+    }
+    return double(different) / pixels;
+}
+
+class ScreenshotTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        GlobalEvents::OnAchievementProgress.Add(&m_Journal, [&](const std::string& category, int) {
+            if (category.starts_with("SCREENSHOT"))
+                m_Journal.entries.push_back(category);
+        });
+        GlobalEvents::OnDailyAchievementProgress.Add(&m_Journal, [&](const std::string& id) {
+            if (id == "DAILYQUEST_002")
+                m_Journal.entries.push_back(id);
+        });
+        Play("tap PictureMode\n wait 2");
+    }
+
+    static std::filesystem::path Gallery() { return Platform::GetDevice().PicturesFolder() / "GWCPlinkScreenshot"; }
+    static SceneObject& Part(std::string_view name) { return *Hud().m_Screenshot->Owner().FindBelow(name); }
+};
+
+TEST_F(ScreenshotTest, SavesAJpegOfTheIslandWithTheLogoAndWithoutTheControls) {
+    const Bitmap withControls = Renderer::CaptureScreen();
+    const Rect logo = Part("Logo").GetWidget()->ScreenRect();
+    const Rect button = Part("TakePicture").GetWidget()->ScreenRect();
+    Part("Logo").SetActive(false);
+    const Bitmap withoutLogo = Renderer::CaptureScreen();
+
+    Play("tap TakePicture\n see Preview\n see-no Back\n see-no Logo\n check-texts");
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("SCREENSHOT_CAPTURE", "DAILYQUEST_002"));
+    const std::filesystem::path file = *std::filesystem::directory_iterator(Gallery());
+    EXPECT_THAT(file.filename().string(), testing::MatchesRegex("2026-03-02_12-00-[0-9]{2}_540X960\\.jpg"));
+    const std::string bytes = ReadWholeFile(file).value();
+    EXPECT_TRUE(bytes.starts_with("\xFF\xD8\xFF"));
+
+    const Bitmap saved = Bitmap::Decode(bytes);
+    ASSERT_EQ(saved.pixels.size(), withControls.pixels.size());
+    EXPECT_LT(Difference(saved, withControls, {{0, 300}, {540, 700}}), 0.05) << "the island";
+    EXPECT_GT(Difference(saved, withoutLogo, logo), 0.3);
+    EXPECT_GT(Difference(saved, withControls, button), 0.3);
+    EXPECT_GT(Difference(saved, withControls, {{0, 890}, {540, 960}}), 0.7) << "the top bar";
+
+    // Neither way out of the preview leaves it behind.
+    Play("tap ClosePreview\n see Logo\n see Back\n tap TakePicture\n back\n wait 1\n see Mail");
+    Play("tap PictureMode\n see-no Preview\n see TakePicture\n see Back");
+}
+
+TEST_F(ScreenshotTest, TimeOnTheShareSheetIsNoAbsenceAndTheShareCountsOnce) {
+    const Handle<PlayerUIManager> hud = Hud();
+    Play("tap TakePicture");
+    m_Journal.Take();
+    Play("tap Share\n wait 130\n tap CloseSheet\n wait 1");
+    ASSERT_TRUE(hud) << "the game was reloaded";
+    Play("away 1");
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("SCREENSHOT_SHARE"));
+    Play("away 130\n wait 1");
+    EXPECT_FALSE(hud) << "the next absence was not counted";
+}
+
+TEST_F(ScreenshotTest, WithoutTheAppNothingIsShared) {
+    Platform::Share().SetTargetsInstalled(false);
+    Play("tap TakePicture");
+    m_Journal.Take();
+    Play("tap Share\n see \"APP NOT FOUND\"\n tap OK\n away 1");
+    EXPECT_THAT(m_Journal.Take(), IsEmpty());
+}
+
+TEST_F(ScreenshotTest, APictureThatCannotBeSavedCountsNothing) {
+    std::filesystem::remove_all(Gallery());
+    ASSERT_FALSE(ReplaceFile(Gallery(), "a file where the folder should be"));
+    Play("allow-error \"could not be saved\"\n tap TakePicture\n see \"could not be saved\"");
+    Play("see-no Preview\n see TakePicture\n see Back");
+    EXPECT_THAT(m_Journal.Take(), IsEmpty());
+}
+
+} // namespace
+} // namespace plink
