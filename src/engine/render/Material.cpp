@@ -10,7 +10,7 @@
 namespace plink {
 namespace {
 
-constexpr float kTranslucentSolidity = 0.65f;
+constexpr float kTranslucentSolidity = 0.8f;
 
 struct LookNames {
     std::map<std::string, Look, std::less<>> looks;

@@ -18,18 +18,13 @@ enum Column {
     kRequiredId = 12
 };
 
-constexpr std::pair<std::string_view, TroopRace> kRaces[] = {
-    {"TIKO", TroopRace::TIKO}, {"VARN", TroopRace::VARN}, {"KOGG", TroopRace::KOGG}};
-constexpr std::pair<std::string_view, ColourType> kColours[] = {
-    {"RED", ColourType::RED}, {"CYAN", ColourType::CYAN}, {"VIOLET", ColourType::VIOLET}};
-
-// The meaning of the first of the words that the id holds.
-template <class Value, std::size_t kCount>
-Value FirstNamed(std::string_view id, const std::pair<std::string_view, Value> (&words)[kCount], Value otherwise) {
-    for (const auto& [word, value] : words)
+TroopRace RaceOf(std::string_view id) {
+    constexpr std::pair<std::string_view, TroopRace> kRaces[] = {
+        {"TIKO", TroopRace::TIKO}, {"VARN", TroopRace::VARN}, {"KOGG", TroopRace::KOGG}};
+    for (const auto& [word, race] : kRaces)
         if (Strings::Contains(id, word))
-            return value;
-    return otherwise;
+            return race;
+    return TroopRace::Unset;
 }
 
 } // namespace
@@ -48,8 +43,8 @@ bool BuildingUnlockData::PopulateData(std::span<const std::string> buildingEntry
     row.m_TechnicalName = buildingEntryStrings[kId];
     row.m_LoreName = Global_Localisation::GetText(row.m_TechnicalName + "_NAME");
     row.m_Seasonal = buildingEntryStrings[kSeason] == "SEASONAL";
-    row.m_Race = FirstNamed(row.m_TechnicalName, kRaces, TroopRace::Unset);
-    row.m_Colour = FirstNamed(row.m_TechnicalName, kColours, ColourType::BLUE);
+    row.m_Race = RaceOf(row.m_TechnicalName);
+    row.m_Colour = ColourOf(row.m_TechnicalName);
     row.m_AddToCount = number(kAddToCount) == 1;
     row.m_Unlocked = number(kUnlocked) == 1;
 

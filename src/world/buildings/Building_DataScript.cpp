@@ -8,12 +8,6 @@
 
 namespace plink {
 
-namespace {
-
-constexpr float kSnapDistance = 0.1f;
-
-} // namespace
-
 void Building_DataScript::OnCreate() {
     if (BuildingDataManager::HasInstance())
         BuildingDataManager::Instance()->AddBuildingDataScript(*this);

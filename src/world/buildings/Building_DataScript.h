@@ -17,6 +17,9 @@ class Building_DataScript : public Component {
 public:
     using Tiles = std::set<TileDataRuntime*>;
 
+    // How near a position of the footprint must be to the centre of its tile.
+    static constexpr float kSnapDistance = 0.1f;
+
     // Every position of its footprint has a tile.
     bool IsBuildingProperlyPlaced() const;
     int GetNumberOfParentTiles() const { return int(ParentTiles().size()); }

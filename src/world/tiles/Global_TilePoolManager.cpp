@@ -13,8 +13,6 @@ namespace plink {
 
 namespace {
 
-constexpr float kSnapDistance = 0.1f;
-
 struct TileKind {
     std::string_view prefix;
     int Global_TilePoolManager::*count;
@@ -126,18 +124,15 @@ SceneObject* Global_TilePoolManager::GetClosestBuildableTile(Vec3 worldPosition)
 }
 
 bool Global_TilePoolManager::ParentBuildingToTiles(SceneObject& building) {
-    auto& slots = building.Get<Building_DataScript>()->m_ParentTileRuntimes;
-    for (auto& slot : slots) {
-        if (slot && slot->GetGroundUnit() == &building)
-            slot->SetGroundUnit(nullptr);
-        slot = nullptr;
-    }
+    auto& data = *building.Get<Building_DataScript>();
+    data.LeaveTiles();
 
+    auto& slots = data.m_ParentTileRuntimes;
     std::vector<TileDataRuntime*> tiles;
     for (const Vec3& offset : building.Get<BuildingPlacementSettings>()->m_ActualPositions) {
         const Vec3 target = building.Position() + building.Rotation() * offset;
         const auto tile = std::ranges::find_if(m_ActiveTiles, [&](const SceneObject* candidate) {
-            return glm::distance(candidate->Position(), target) < kSnapDistance &&
+            return glm::distance(candidate->Position(), target) < Building_DataScript::kSnapDistance &&
                    DataOf(candidate).IsFreeFor(&building);
         });
         if (tile == m_ActiveTiles.end() || tiles.size() == slots.size())

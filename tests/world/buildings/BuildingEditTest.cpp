@@ -1,6 +1,6 @@
 #include "BuildingTest.h"
 
-#include "app/driver/Shown.h"
+#include <fmt/format.h>
 
 namespace plink {
 namespace {
@@ -18,14 +18,15 @@ protected:
     }
 };
 
-TEST_F(BuildingEditTest, BuildingsOfEverySizeAreBoughtTurnedAndFoundAgainAfterARestart) {
+TEST_F(BuildingEditTest, BuildingsOfEverySizeAreBoughtMovedStoredAndFoundAgainAfterARestart) {
     int freeTiles = Tiles().GetBuildableTileCount();
     int size = 0;
     for (const char* id : {kHut, kGarage, kSpire, kShipyard}) {
+        SCOPED_TRACE(id);
         const PlinkNumber left = Account().GetRudar() - Buildings().GetNextBuildingCost();
         const SceneObject& building = StartBuying(id);
         const float angle = building.Euler().y;
-        Play("check-texts\n tap RotateBuilding");
+        Play("check-texts\n drag 0.5 0.4 0.3 0.5\n zoom -2\n tap RotateBuilding");
         EXPECT_NEAR(DeltaAngle(angle, building.Euler().y), 60.0f, 0.01f);
         MoveUntil(true);
         EXPECT_EQ(Offered(), "ConfirmRotate");
@@ -34,9 +35,24 @@ TEST_F(BuildingEditTest, BuildingsOfEverySizeAreBoughtTurnedAndFoundAgainAfterAR
         Play("tap ConfirmBuilding\n wait 1");
         EXPECT_EQ(Offered(), "");
         EXPECT_EQ(LookOf(building), COUNT);
-        EXPECT_EQ(Account().GetRudar(), left);
+        LeaveEditMode();
+
+        const auto bought = Island();
+        PickUp(building);
+        Finish();
+        EXPECT_NE(Island(), bought);
+
+        PickUp(building);
+        Play("tap RemoveBuilding");
+        EXPECT_EQ(Offered(), "");
+        EXPECT_EQ(Tiles().GetBuildableTileCount(), freeTiles);
+        LeaveEditMode();
+
+        StartPlacing(id);
+        Play("tap RotateBuilding 2");
+        Finish();
         EXPECT_EQ(Tiles().GetBuildableTileCount(), freeTiles -= ++size);
-        Play("tap Back\n wait 1");
+        EXPECT_EQ(Account().GetRudar(), left) << "it is paid for once";
     }
     const auto island = Island();
     ASSERT_EQ(island.size(), 4u);
@@ -55,7 +71,8 @@ TEST_F(BuildingEditTest, ThePriceStartsAt3500AndGrowsOnlyWithPurchases) {
     Play("remember");
     StartPlacing(kStall);
     Finish();
-    Play("expect rudar before\n expect buildings_placed before");
+    Play("expect rudar before\n expect buildings_placed 2");
+    EXPECT_EQ(Account().GetTotalBuildingPlaced(), 1) << "that total counts purchases";
     Buy(kHut);
     EXPECT_EQ(Buildings().GetNextBuildingCost(), PlinkNumber(42875));
 }
@@ -116,18 +133,28 @@ TEST_F(BuildingEditTest, LeavingKeepsAMoveThatFitsAndUndoesOneThatDoesNot) {
 }
 
 TEST_F(BuildingEditTest, RemovingStoresABuildingForLater) {
-    const int freeTiles = Tiles().GetBuildableTileCount();
     PickUp(Buy(kSpire));
-    Play("tap RemoveBuilding");
-    EXPECT_EQ(Offered(), "");
-    EXPECT_EQ(Tiles().GetBuildableTileCount(), freeTiles);
-    Play("restart\n begin\n expect buildings 1");
+    Play("tap RemoveBuilding\n restart\n begin\n expect buildings 1");
     EXPECT_TRUE(Island().empty());
 
     StartPlacing(kSpire);
     Finish();
     EXPECT_TRUE(Records().at(0)->m_Placed);
     EXPECT_EQ(Buildings().CreateBuildingForPlacement(kSpire), nullptr) << "none is stored now";
+}
+
+TEST_F(BuildingEditTest, AFullIslandTakesNoMoreUntilABuildingIsStored) {
+    Play("give hq 25\n fill-island\n expect buildings_placed > 70");
+    EXPECT_EQ(Tiles().GetBuildableTileCount(), 0);
+    Play(fmt::format(
+        "tap MenuArrow\n tap TabBuildings\n tap {}/Buy\n see \"full of buildings\"\n tap MenuArrow\n wait 1", kHut));
+
+    const SceneObject& last = Buildings().m_AllRuntimeBuildings.back()->Owner();
+    const Vec3 plot = last.Position();
+    PickUp(last);
+    Play("tap RemoveBuilding");
+    LeaveEditMode();
+    EXPECT_EQ(StartBuying(kHut).Position(), plot);
 }
 
 TEST_F(BuildingEditTest, OnlyATapInEditModePicksABuildingUp) {

@@ -118,7 +118,7 @@ TEST_F(BuildingLifeTest, APrestigeClearsTheIslandAndStoresWhatIsKept) {
         StartPlacing(id);
         Finish();
     }
-    Account().HandlePrestigeEvent();
+    Play("tap MenuArrow\n wait 0.5\n tap TabHQ\n tap Prestige\n wait 0.5\n tap Confirm");
     for (const char* then : {"wait 1", "restart\n begin"}) {
         Play(then);
         EXPECT_TRUE(Island().empty());

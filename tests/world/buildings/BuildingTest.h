@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/driver/Shown.h"
 #include "engine/render/Camera.h"
 #include "foundation/GlobalEvents.h"
 #include "player_data/account/UserAccountManager.h"
@@ -13,7 +14,7 @@
 
 namespace plink {
 
-// A rich player past the tutorial, and the moves of building.
+// A rich player past the tutorial, and the moves of building, made by touch.
 class BuildingTest : public GameTest {
 protected:
     static constexpr const char* kHut = "BUILD_TIKO_BARRACKS_ALL_01_1STAR";
@@ -35,19 +36,43 @@ protected:
         return building.Get<Building_ShaderController>()->GetShader();
     }
 
-    // As the buy menu starts one.
-    static SceneObject& StartBuying(std::string_view id) {
-        return StartPlacing(id,
-                            &*std::ranges::find(Buildings().m_UnlockData, id, &BuildingUnlockData::m_TechnicalName));
+    // From the buildings tab, at the HQ level that it needs.
+    SceneObject& StartBuying(const std::string& id) {
+        const auto row = std::ranges::find(Buildings().m_UnlockData, id, &BuildingUnlockData::m_TechnicalName);
+        if (!row->IsBuildingUnlocked()) {
+            Account().SetHQLevel(row->m_HQLevelRequired);
+            GlobalEvents::SendHQLevelChangedEvent();
+            AwaitUnlockIcons();
+        }
+        if (!Shown::Has({"TabBuildings"}))
+            Play("tap MenuArrow\n wait 0.5");
+        Play("tap TabHQ\n tap TabBuildings");
+        // Only the rows in view exist. The list is searched downward and then upward.
+        for (int drag = 0; drag < 120 && !Shown::Has({id + "/Buy"}); ++drag)
+            Play(drag < 60 ? "drag 0.4 0.9 0.4 0.62" : "drag 0.4 0.64 0.4 0.92");
+        return TakeInHand("tap " + id + "/Buy");
     }
-    static SceneObject& StartPlacing(std::string_view id, const BuildingUnlockData* row = nullptr) {
-        SceneObject* building = Buildings().CreateBuildingForPlacement(id, row);
-        if (!building)
-            throw std::runtime_error("cannot place " + std::string(id));
-        GlobalEvents::SendModifyBuildingEvent();
-        GlobalEvents::SendEnterEditMode();
-        RunSeconds(1.0);
-        return *building;
+    // From the inventory.
+    SceneObject& StartPlacing(const std::string& id) {
+        return TakeInHand("tap Inventory\n tap Tabs/Buildings\n tap BuildingsList/" + id + "\n tap Place");
+    }
+    SceneObject& TakeInHand(const std::string& taps) {
+        Play(taps + "\n wait 1\n see RotateBuilding");
+        return *Handle(Selected());
+    }
+
+    // They cover buttons as they fly.
+    void AwaitUnlockIcons() {
+        Play("wait 1");
+        for (int second = 0; second < 60 && Shown::Has({"UnlockIcon"}); ++second)
+            Play("wait 1");
+    }
+    // Returns to normal play. After a purchase that brings the menu back, which is closed too.
+    void LeaveEditMode() {
+        Play("tap Back");
+        AwaitUnlockIcons();
+        if (Shown::Has({"TabBuildings"}))
+            Play("tap MenuArrow\n wait 0.5");
     }
 
     // Looks straight down on the point, so that nothing is in the way, and touches it.
@@ -76,9 +101,10 @@ protected:
     // Places the selected building wherever it fits, and returns to normal play.
     void Finish() {
         MoveUntil(true);
-        Play("tap ConfirmBuilding\n wait 1\n tap Back\n wait 1");
+        Play("tap ConfirmBuilding\n wait 1");
+        LeaveEditMode();
     }
-    SceneObject& Buy(std::string_view id) {
+    SceneObject& Buy(const std::string& id) {
         SceneObject& building = StartBuying(id);
         Finish();
         return building;

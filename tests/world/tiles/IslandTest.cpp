@@ -41,6 +41,13 @@ TEST_F(IslandTest, EveryTileIsOnItsSiteAndTheRoadsAreOneNetwork) {
     EXPECT_GE(Pools().GetBuildableTileCount(), 90);
 }
 
+TEST_F(IslandTest, AMapWithoutRoadsGivesNoRoadTile) {
+    Play("begin");
+    Map().m_RoadTiles.clear();
+    EXPECT_EQ(MapManager::Instance()->GetRandomRoadTile(), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no road tile")));
+}
+
 TEST_F(IslandTest, AFootprintIsBookedWholeOrNotAtAll) {
     Play("begin");
     const auto newPair = [](Vec3 position) -> SceneObject& {
@@ -66,9 +73,9 @@ TEST_F(IslandTest, AFootprintIsBookedWholeOrNotAtAll) {
 }
 
 TEST_F(IslandTest, BuyingTheSkinThatChristmasShowsUnlocksIt) {
-    Play("set season CHRISTMAS\n begin");
+    Play("set season CHRISTMAS\n skip-tutorial\n give sparks 10");
     EXPECT_EQ(IslandSkinManager::Instance()->m_CurrentSkin, IslandSkinEnum::WINTER);
-    IslandSkinManager::Instance()->ChangeIslandSkin(IslandSkinEnum::WINTER);
+    Play("tap MenuArrow\n wait 0.5\n tap TabPrestigeShop\n tap ISLANDSKIN_WINTER/Buy\n tap Confirm\n expect sparks 0");
     Play("set season DEFAULT\n restart\n begin");
     EXPECT_EQ(IslandSkinManager::Instance()->m_CurrentSkin, IslandSkinEnum::WINTER);
 }
