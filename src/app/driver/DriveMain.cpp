@@ -1,4 +1,5 @@
 #include "app/admin/AdminScenes.h"
+#include "app/development/Development.h"
 #include "app/driver/Driver.h"
 #include "app/driver/ScratchFolder.h"
 #include "engine/core/Clock.h"
@@ -50,6 +51,7 @@ int Drive(std::span<char*> arguments) {
     std::optional<Engine> engine;
     Driver driver(engine, deployment, std::cout);
     driver.AddProgram("admin", StartAdminConsole);
+    driver.AddProgram("dev", StartDevelopment);
     driver.SetScreenSize(ParseScreenSize(options["--size"]));
 
     if (arguments.empty())
