@@ -12,10 +12,11 @@ void DataDownload::Build(SceneObject& root) {
     download.m_TitleText = panel.title;
     download.closeButton = panel.close;
 
-    Widget& grid = *AddScrollGrid({panel.body, "Lists"}, {432, kTouchSize}, kSmallGap).m_Content;
+    Widget& lists = *AddScrollList({panel.body, "Lists"}, kSmallGap).m_Content;
     for (int slot = 0; slot < maxItem; ++slot) {
-        Button& button = AddButton({grid, "List" + std::to_string(slot)}, ButtonColor::Blue, {}, kCheckIcon);
-        button.Label()->SetStyle(kOverIslandSmall.Sized(kSmallestText));
+        Button& button =
+            AddButton({lists, "List" + std::to_string(slot), At::Top(kTouchSize)}, ButtonColor::Blue, {}, kCheckIcon);
+        button.Label()->SetStyle(kOverIslandSmall.OneLine());
         download.idButtonList[slot] = button;
     }
 

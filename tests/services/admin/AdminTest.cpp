@@ -126,11 +126,12 @@ TEST_F(UserListTest, DownloadsTheUsersOfAListAndIgnoresPressesMeanwhile) {
 
 TEST_F(UserListTest, PagesThroughTheListsAndSurvivesABrokenOne) {
     for (const std::string& marker : NumberedIds(48))
-        ASSERT_TRUE(UserIdLists::Write(kDev, marker, {}));
+        ASSERT_TRUE(UserIdLists::Write(kDev, marker + "2546268DEV", {}));
     ASSERT_FALSE(ReplaceFile(UserIdLists::FolderOf(kDev) / "Z_1.txt", "[7]"));
     Play(
         "tap DownloadDev\n see-no Previous\n tap List1\n see \"Saved 0 of 0\"\n tap Next\n see-no Next\n see-no List1");
     Play("tap \"[0] Z_1.txt - 48\"\n see \"is not a list\"\n see-no List0/Icon\n tap Previous\n see List1/Icon");
+    Play("check-texts");
 }
 
 // --- Mail
