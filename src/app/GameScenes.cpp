@@ -25,6 +25,7 @@
 #include "screens/achievements/AchievementsScene.h"
 #include "screens/mail/UI_Mail.h"
 #include "screens/settings/SettingsScene.h"
+#include "screens/calendar/CalendarScene.h"
 #include "services/ads/AdsScene.h"
 #include "services/analytics/AnalyticsScene.h"
 #include "services/mail/MailScene.h"
@@ -58,6 +59,7 @@ void RegisterTemplates() {
     RegisterSeasonalShopTemplates();
     RegisterPrestigeMenuTemplates();
     RegisterAchievementTemplates();
+    RegisterCalendarTemplates();
     RegisterItemMenuTemplates();
     RegisterSettingsTemplates();
 }

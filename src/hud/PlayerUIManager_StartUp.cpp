@@ -35,7 +35,7 @@ void OpenCalendar(Handle<Calendar>& held, PanelEnum ePanel, bool isAutoOpen) {
     if (held)
         held->Init(isAutoOpen);
     else
-        Logging::LogWarning("[OpenCalendarRewards] Fail to create UI_CalendarRewards panel!");
+        Logging::LogError("[OpenCalendarRewards] Fail to create UI_CalendarRewards panel!");
 }
 
 } // namespace

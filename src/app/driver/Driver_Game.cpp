@@ -1,6 +1,10 @@
 #include "app/driver/Driver.h"
 
 #include "app/driver/Shown.h"
+#include "economy/shops/RealSeasonalShopDataManager.h"
+#include "foundation/utilities/EnumNames.h"
+#include "economy/calendar/LocalDay.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "economy/income/RudarGenerationManager.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/GlobalEvents.h"
@@ -27,6 +31,7 @@ constexpr double kSettleSeconds = 1.0;
 // The daily calendar follows the seasonal one after a pause.
 constexpr double kLongestPauseBetweenPopups = 2.5;
 constexpr int kMostStartUpPopups = 10;
+constexpr std::string_view kBefore = "before";
 
 UserAccountManager& Account() {
     if (!UserAccountManager::HasInstance() || !UserAccountManager::Instance()->IsUserDataReady())
@@ -80,6 +85,16 @@ DriverValue ReadLike(const DriverValue& example, const std::string& text) {
     return text;
 }
 
+// The count with an increase such as "+20" added; any value as it is for an empty one.
+DriverValue Raised(const DriverValue& value, const std::string& increase) {
+    if (increase.empty())
+        return value;
+    const auto amount = increase.starts_with('+') ? Strings::ParseInt(increase.substr(1)) : std::nullopt;
+    if (!amount || !std::holds_alternative<int>(value))
+        throw CommandFailure(fmt::format("cannot add {} to {}", increase, Display(value)));
+    return std::get<int>(value) + *amount;
+}
+
 bool Holds(const DriverValue& left, std::string_view relation, const DriverValue& right) {
     if (relation == "==" || relation == "!=")
         return (left == right) == (relation == "==");
@@ -98,6 +113,16 @@ void TryToBuild(const std::string& id) {
     GlobalEvents::SendPreConfirmBuildingEvent();
     GlobalEvents::SendConfirmBuildingEvent();
     GlobalEvents::SendConfirmBuildingCompleteEvent();
+}
+
+// So that a script starts without gifts. The calendars begin with their first day tomorrow.
+void ForgoTodaysCalendarRewards(const std::string& comingSeason) {
+    PlayerPreferenceInterface& stored = *PlayerPreferenceInterface::Instance();
+    stored.SetLastCollectedCalendarDate(LocalDay::Today());
+    if (const auto season = ParseEnum<CurrentSeason>(Strings::ToUpper(comingSeason))) {
+        stored.ResetSeasonalCalendar(RealSeasonalShopDataManager::GetSeasonalCalendarId(*season));
+        stored.SetLastCollectedSeasonalCalendarDate(LocalDay::Today());
+    }
 }
 
 } // namespace
@@ -144,6 +169,7 @@ void Driver::SkipTutorial(const Command&) {
     PlayerPreference::SetTutorialStarted(PlayerPreference::kFinishedTutorialStage);
     Account().m_UserData.m_TutorialState = PlayerPreference::kFinishedTutorialStage;
     Account().TriggerLocalSaveNow(SaveFileType::USER);
+    ForgoTodaysCalendarRewards(m_Deployment.season);
     RestartToIsland();
 }
 
@@ -213,8 +239,9 @@ void Driver::Expect(const Command& command) {
     const DriverValue actual = ValueOf(ReadState(), key);
     const std::string relation = command.Count() > 2 ? command.Text(1) : "==";
     const Command::Word& word = command.At(command.Count() > 2 ? 2 : 1);
-    const DriverValue expected =
-        word.text == "before" && !word.quoted ? ValueOf(m_Remembered, key) : ReadLike(actual, word.text);
+    const DriverValue expected = word.text.starts_with(kBefore) && !word.quoted
+                                     ? Raised(ValueOf(m_Remembered, key), word.text.substr(kBefore.size()))
+                                     : ReadLike(actual, word.text);
     if (!Holds(actual, relation, expected))
         throw CommandFailure(fmt::format("{} is {}, not {} {}", key, Display(actual), relation, Display(expected)));
 }

@@ -53,7 +53,7 @@ bool CalendarDataManager::IsSeasonalCalendarRewardAvailable() {
     }
     if (calendarId != Preferences().GetSeasonalCalendarId())
         Preferences().ResetSeasonalCalendar(calendarId);
-    return LocalDay::IsBeforeToday(Preferences().GetLastCollectedSeasonalCalendarDate());
+    return IsCalendarIdExists(calendarId) && LocalDay::IsBeforeToday(Preferences().GetLastCollectedSeasonalCalendarDate());
 }
 
 } // namespace plink

@@ -16,10 +16,11 @@ public:
     bool IsCalendarIdExists(int calendarId) const { return m_CalendarDataDict.contains(calendarId); }
 
     bool IsCalendarRewardAvailable() const;
-    // Also starts the season's calendar when the stored one is another.
+    // Also starts the season's calendar when the stored one is another. A season without days offers nothing.
     bool IsSeasonalCalendarRewardAvailable();
 
     std::string m_NormalCalendarData; // the table's resource name
+    std::map<int, std::vector<CalendarData>> m_CalendarDataDict;
 
 private:
     void Initialise() override { ReportDuplicate(); }
@@ -27,8 +28,6 @@ private:
 
     void StartLoadingCalendarData();
     void AddDays(std::string_view tableName);
-
-    std::map<int, std::vector<CalendarData>> m_CalendarDataDict;
 };
 
 } // namespace plink

@@ -9,6 +9,7 @@ namespace plink {
 class TutorialManager : public Singleton<TutorialManager> {
 public:
     bool IsTutorialInProgress() const;
+    void DestroyTutorialClickHere();
     void ShowTutoriaHQ();
     void ShowTutorialFacilities();
     void ShowTutorialBuildings();

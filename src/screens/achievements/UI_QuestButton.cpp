@@ -1,32 +1,21 @@
 #include "screens/achievements/UI_QuestButton.h"
 
-#include "economy/achievements/AchievementsDataManager.h"
-#include "economy/story/StoryEventsManager.h"
 #include "engine/assets/Pictures.h"
 #include "foundation/GlobalEvents.h"
 #include "hud/HudViews.h"
-#include "hud/Neighbours.h"
 #include "hud/panels/UI_Transition_Interface.h"
-#include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "screens/achievements/AchievementTabEnum.h"
+#include "screens/achievements/Neighbours.h"
 
 namespace plink {
 
-using namespace hud;
+using namespace achievements;
 
 namespace {
 
-AchievementsDataManager& Achievements() {
-    return *AchievementsDataManager::Instance();
-}
-
-StoryEventsManager& Story() {
-    return *StoryEventsManager::Instance();
-}
-
 bool IsEveryDailyCollected() {
-    return PlayerPreferenceInterface::Instance()->GetDailyAchievementCleared(DailyAchievementsData::kAllOthers) == 1;
+    return Preferences().GetDailyAchievementCleared(DailyAchievementsData::kAllOthers) == 1;
 }
 
 } // namespace
@@ -41,7 +30,7 @@ void UI_QuestButton::Build(SceneObject& root) {
     questButton.m_QuestIcon = button.Icon();
     questButton.m_QuestStage = UI_TextmeshWithUnderlay::On(
         AddLabel({root, "Caption", At::BottomCenter(176, 44).Moved(0, -kGap)}, kOverIslandSmall.OneLine()));
-    questButton.m_NotificationIcon = AddMark(button).Get<Image>();
+    questButton.m_NotificationIcon = hud::AddMark(button).Get<Image>();
 }
 
 template <class Visitor>
