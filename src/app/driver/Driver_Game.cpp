@@ -1,11 +1,9 @@
 #include "app/driver/Driver.h"
 
 #include "app/driver/Shown.h"
-#include "economy/shops/RealSeasonalShopDataManager.h"
-#include "foundation/utilities/EnumNames.h"
 #include "economy/calendar/LocalDay.h"
-#include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "economy/income/RudarGenerationManager.h"
+#include "economy/shops/RealSeasonalShopDataManager.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/text/Strings.h"

@@ -53,7 +53,8 @@ bool CalendarDataManager::IsSeasonalCalendarRewardAvailable() {
     }
     if (calendarId != Preferences().GetSeasonalCalendarId())
         Preferences().ResetSeasonalCalendar(calendarId);
-    return IsCalendarIdExists(calendarId) && LocalDay::IsBeforeToday(Preferences().GetLastCollectedSeasonalCalendarDate());
+    return IsCalendarIdExists(calendarId) &&
+           LocalDay::IsBeforeToday(Preferences().GetLastCollectedSeasonalCalendarDate());
 }
 
 } // namespace plink

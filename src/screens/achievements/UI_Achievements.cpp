@@ -36,8 +36,9 @@ void UI_Achievements::Build(SceneObject& root) {
     screen.m_ScrollRect->OnScrolled.Add(&screen, &UI_Achievements::ShowRowsOnScreen);
 
     const auto addTab = [&](int index, const std::string& name, const std::string& label) {
-        screen.AddTabButton(index, name + "Tab", label)
-            .OnClick({&screen, [&screen, index] { screen.OnClickTab(index); }});
+        screen.AddTabButton(index, name + "Tab", label).OnClick({&screen, [&screen, index] {
+                                                                     screen.OnClickTab(index);
+                                                                 }});
         screen.m_TabContainers[index] = kit::AddGroup({*screen.m_ScrollRect->m_Content, name + "Page"});
     };
     addTab(kDailyTab, "Daily", Localised("MENU_ACHIEVEMENTS_TAB_DAILY"));
@@ -48,7 +49,8 @@ void UI_Achievements::Build(SceneObject& root) {
     screen.m_QuestHead = screen.AddQuestHead(*screen.m_TabContainers[kQuestTab]);
     screen.m_QuestChain->m_TabNormalQuest->OnClick(
         {&screen, [&screen] { screen.OnClickQuestTabs(kNormalQuestsSubTab); }});
-    screen.m_QuestChain->m_TabStoryQuest->OnClick({&screen, [&screen] { screen.OnClickQuestTabs(kStoryQuestsSubTab); }});
+    screen.m_QuestChain->m_TabStoryQuest->OnClick(
+        {&screen, [&screen] { screen.OnClickQuestTabs(kStoryQuestsSubTab); }});
 }
 
 void UI_Achievements::OnEnable() {

@@ -24,8 +24,9 @@ void UI_AchievementsNew::Build(SceneObject& root) {
         screen.m_DailyAchievementsTimerText->SetFontSize(kCaption.size);
 
     const auto addTab = [&](AchievementTabEnum tab, std::string name, const std::string& label) {
-        screen.AddTabButton(int(tab), std::move(name), label)
-            .OnClick({&screen, [&screen, tab] { screen.OnTabButtonClicked(tab); }});
+        screen.AddTabButton(int(tab), std::move(name), label).OnClick({&screen, [&screen, tab] {
+                                                                           screen.OnTabButtonClicked(tab);
+                                                                       }});
     };
     addTab(DAILY, "DailyTab", Localised("MENU_ACHIEVEMENTS_TAB_DAILY"));
     addTab(QUEST, "QuestTab", Localised("MENU_ACHIEVEMENTS_TAB_QUEST"));

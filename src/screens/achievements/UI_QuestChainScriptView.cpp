@@ -40,7 +40,8 @@ UI_QuestChainScript& UI_QuestChainScript::Add(const Spot& spot) {
     chain.AddStatus({well, "Status", At::Top(112)});
 
     Widget& tabs = AddTabStrip({head, "SubTabs", At::Top(kTouchSize)});
-    chain.m_TabNormalQuest = AddTab<UI_Button>(tabs, "NormalQuests", Localised("MENU_ACHIEVEMENTS_SUBTAB_NORMALQUESTS"));
+    chain.m_TabNormalQuest =
+        AddTab<UI_Button>(tabs, "NormalQuests", Localised("MENU_ACHIEVEMENTS_SUBTAB_NORMALQUESTS"));
     chain.m_TabStoryQuest = AddTab<UI_Button>(tabs, "StoryQuests", Localised("MENU_ACHIEVEMENTS_SUBTAB_STORYQUESTS"));
     AddLabel({head, "Heading", At::Top(48)}, kBody.Colored(kSoftInk), Localised("MENU_ACHIEVEMENTS_QUEST_VETTOR_TEXT"));
     return chain;

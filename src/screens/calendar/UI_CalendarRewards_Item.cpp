@@ -40,12 +40,12 @@ void UI_CalendarRewards_Item::Build() {
 }
 
 void UI_CalendarRewards_Item::AddAnimator() {
-    const auto appear = AnimationClip("Appear", 0.3f).Scale("", {{0.0f, Vec3(0.7f)}, {0.3f, Vec3(1.0f), Ease::OutBack}});
-    const auto collect =
-        AnimationClip("Collect", 1.3f)
-            .Drive(ScaleOf(m_Item->Owner()), {{0.2f, 0.0f}, {0.6f, 1.3f, Ease::OutBack}, {0.9f, 1.0f}})
-            .Drive(ScaleOf(m_Tick->Owner()), {{1.0f, 0.0f}, {1.3f, 1.0f, Ease::OutBack}})
-            .Fire(0.2f, "PlayCollectedAudio");
+    const auto appear =
+        AnimationClip("Appear", 0.3f).Scale("", {{0.0f, Vec3(0.7f)}, {0.3f, Vec3(1.0f), Ease::OutBack}});
+    const auto collect = AnimationClip("Collect", 1.3f)
+                             .Drive(ScaleOf(m_Item->Owner()), {{0.2f, 0.0f}, {0.6f, 1.3f, Ease::OutBack}, {0.9f, 1.0f}})
+                             .Drive(ScaleOf(m_Tick->Owner()), {{1.0f, 0.0f}, {1.3f, 1.0f, Ease::OutBack}})
+                             .Fire(0.2f, "PlayCollectedAudio");
 
     Animator& animator = Owner().Add<Animator>();
     animator.Declare("isWaiting", Animator::ParameterType::Bool, 1.0f);

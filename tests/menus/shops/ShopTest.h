@@ -8,7 +8,7 @@ namespace plink {
 // A player past the tutorial, in a season if the test starts one.
 class ShopTest : public HudTest {
 protected:
-    void StartSeason(const std::string& season) { Play("set season " + season + "\n restart\n skip-tutorial"); }
+    void StartSeason(const std::string& season) { Play("set season " + season + "\n skip-tutorial"); }
 
     // The achievements for collecting that the script advances, once for each step.
     std::vector<std::string> CollectedBy(std::string_view script) {

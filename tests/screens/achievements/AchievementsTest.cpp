@@ -51,7 +51,9 @@ protected:
     }
 
     // The first is done from HQ level 50 on, and again every 40 levels.
-    static void OfferTheLevelQuest() { Account().m_UserData.m_CurrentActiveQuests = {"QUEST_01", "QUEST_02", "QUEST_03"}; }
+    static void OfferTheLevelQuest() {
+        Account().m_UserData.m_CurrentActiveQuests = {"QUEST_01", "QUEST_02", "QUEST_03"};
+    }
 };
 
 TEST_F(AchievementsTest, ReadyCategoriesComeFirstAndAClearedOneLast) {

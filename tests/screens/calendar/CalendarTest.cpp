@@ -57,7 +57,8 @@ TEST_F(CalendarTest, TheOnlyCalendarEndsForGood) {
 TEST_F(CalendarTest, WithoutTheDefaultCalendarTheScreenStaysEmpty) {
     Begin("DEFAULT");
     Calendars().clear();
-    Play("allow-error \"default calendar with id 1001\"\n tap Calendar\n expect panels UI_CalendarRewards\n see-no Day1");
+    Play("allow-error \"default calendar with id 1001\"\n tap Calendar\n expect panels UI_CalendarRewards\n see-no "
+         "Day1");
 }
 
 } // namespace
