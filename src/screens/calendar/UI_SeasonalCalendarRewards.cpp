@@ -28,7 +28,7 @@ void Decorate(const Image& frame) {
         return decoration;
     };
     const auto [top, side] = RealSeasonalShopDataManager::GetSeasonalDecoration(Settings().m_CurrentSeason);
-    add("TopDecoration", At::TopCenter(1024, 192).Moved(0, 116), top);
+    add("TopDecoration", At::TopCenter(1024, 192).Moved(0, 128), top);
     add("LeftDecoration", At::TopLeft(128, 512).Moved(-64, -96), side);
     add("RightDecoration", At::TopRight(128, 512).Moved(64, -96), side);
     const Picture currency = Settings().GetSeasonalSprite();
