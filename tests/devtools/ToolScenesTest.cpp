@@ -108,7 +108,9 @@ TEST_F(ToolScenesTest, TheOverlaysDrawWhatTheAnimatorAndTheSoundsDo) {
     Play("tap NextAnim\n wait 3");
     const int withAudioOverlay = QuadsOnScreen();
     EXPECT_THAT(readout.m_DebugString, StartsWith("troop_walk\nLength: "));
-    Play("tap AutoTransitNext\n tap AudioOverlay");
+    Play("tap LoopAnims\n wait 3");
+    EXPECT_LT(readout.Owner().Get<Animator>()->NormalizedTime(), 1.1f);
+    Play("tap AutoTransitNext\n tap AudioOverlay\n wait 0.7");
     EXPECT_LT(QuadsOnScreen(), withAudioOverlay - 500);
     EXPECT_THAT(readout.m_DebugString, testing::Not(StartsWith("troop_walk")));
 

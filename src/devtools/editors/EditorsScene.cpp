@@ -64,7 +64,7 @@ SceneObject& AddBuilding(EditedField& field, int site) {
 // The panel hangs below the point that it follows, so that it does not hide the object.
 template <class Editor>
 Editor& AddEditor(Canvas& canvas, const char* name) {
-    Image& card = AddCard({canvas, name, At::Center(640.0f, kFit).Pivoted(0.5f, 1.15f)});
+    Image& card = AddCard({canvas, name, At::Center(720.0f, kFit).Pivoted(0.5f, 1.15f)});
     card.SetLayout(Layout::Column(kGap).Padded(kWideGap));
     card.Owner().SetActive(false);
     auto& editor = card.Owner().Add<Editor>();
