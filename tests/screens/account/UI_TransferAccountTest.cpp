@@ -1,4 +1,4 @@
-#include "engine/scene/Scenes.h"
+#include "app/driver/Shown.h"
 #include "foundation/utilities/EnumNames.h"
 #include "hud/panels/UI_Panel.h"
 #include "platform/storage/Files.h"
@@ -48,6 +48,13 @@ protected:
         m_Driver.RunUntil([] { return !UI_Panel::HasInstance() || !UI_Panel::Instance()->IsLoadingScreenShowing(); },
                           "the transfer");
         Play("begin");
+    }
+    void ChooseCloudAccount() {
+        Play(R"(wait-for UI_ChooseAccount
+                tap UI_ChooseAccount/Cloud
+                tap UI_ChooseAccount/Confirm
+                tap UI_ChooseAccountConfirm/Confirm
+                begin)");
     }
     void CloseAllPanels() {
         for (int presses = 0; presses < 5 && UI_Panel::Instance()->IsPopUpShowing(); ++presses)
@@ -137,6 +144,15 @@ TEST_F(TransferTest, AnOfferThatTheGameEndsOnCanBeAskedForAgain) {
     OpenTransfer();
 }
 
+TEST_F(TransferTest, AGameThatEndsBeforeTheRecoveryBeginsIsOfferedTheAccount) {
+    OpenTransfer();
+    m_Driver.Touch(Shown::TouchPoint({"Yes"}));
+    m_Driver.RunUntil([] { return !UserAccountManager::HasInstance(); }, "the reload");
+    Play("restart\n begin");
+    ChooseCloudAccount();
+    ExpectTheAccountIsHere();
+}
+
 // Each request from the login to the reload in turn goes wrong. The tablet then either has the account, or has its own
 // one whole and gets the other at a second try.
 class TransferSweepTest : public TransferTest, public testing::WithParamInterface<Kind> {
@@ -166,11 +182,7 @@ protected:
             OpenTransfer();
             PressYes();
         } else if (m_Driver.StateOf("user_id") != m_UserId) {
-            Play(R"(wait-for UI_ChooseAccount
-                    tap UI_ChooseAccount/Cloud
-                    tap UI_ChooseAccount/Confirm
-                    tap UI_ChooseAccountConfirm/Confirm
-                    begin)");
+            ChooseCloudAccount();
         }
     }
 };
