@@ -16,7 +16,8 @@
 #include "menus/seasonal_shop/SeasonalShopScene.h"
 #include "player_data/PlayerDataScene.h"
 #include "presentation/camera/CameraScene.h"
-#include "presentation/dialogue/UI_DialogueScript.h"
+#include "presentation/tooltips/TooltipManager.h"
+#include "presentation/tutorial/TutorialScene.h"
 #include "presentation/effects/EffectsScene.h"
 #include "presentation/hq/HQScene.h"
 #include "presentation/models/FacilityModel.h"
@@ -54,9 +55,9 @@ void RegisterTemplates() {
     RegisterEffectTemplates();
     RegisterHudTemplates();
     UI_Panel::Register(PanelEnum::UI_Mail, UI_Mail::Build);
-    Templates::Register(UI_DialogueScript::kTemplate, UI_DialogueScript::Build);
     RegisterGemShopTemplates();
     RegisterSeasonalShopTemplates();
+    RegisterTutorialTemplates();
     RegisterPrestigeMenuTemplates();
     RegisterAchievementTemplates();
     RegisterCalendarTemplates();
@@ -109,6 +110,8 @@ void BuildInterface(SceneObject& root) {
     AddBuildingEditControls(root);
     UI_ScreenshotCanvas::AddTo(root);
     AddItemMenus(root);
+    AddTooltips(root);
+    AddTutorial(root);
     AddLoadCompleter(root);
 }
 

@@ -19,6 +19,7 @@
 #include "services/screenshots/UI_ScreenshotCanvas.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/troops/TroopDataManager.h"
+#include "presentation/dialogue/UI_DialogueScript.h"
 
 namespace plink {
 
@@ -102,7 +103,7 @@ void PlayerUIManager::OnFrame() {
 
 void PlayerUIManager::HandleBackKey() {
     UI_Panel& panels = *UI_Panel::Instance();
-    if (panels.IsLoadingScreenShowing() ||
+    if (panels.IsLoadingScreenShowing() || UI_DialogueScript::IsAnyOpen() ||
         (TutorialManager::HasInstance() && TutorialManager::Instance()->IsTutorialInProgress()))
         return;
 

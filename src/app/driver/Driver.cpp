@@ -49,6 +49,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"away", &Driver::Away},
         {"tap", &Driver::Tap},
         {"tap-while", &Driver::TapWhileShown},
+        {"follow-pointer", &Driver::FollowPointer},
         {"tap-at", &Driver::TapAt},
         {"hold", &Driver::Hold},
         {"drag", &Driver::Drag},

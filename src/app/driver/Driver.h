@@ -76,6 +76,7 @@ private:
     // Driver_Screen.cpp: touching and looking
     void Tap(const Command& command);
     void TapWhileShown(const Command& command);
+    void FollowPointer(const Command& command);
     void TapAt(const Command& command);
     void Hold(const Command& command);
     void Drag(const Command& command);

@@ -22,6 +22,9 @@ constexpr int kFlingFrames = 3;
 // A finger that rests this long before it lifts leaves nothing gliding.
 constexpr int kDragRestFrames = 8;
 constexpr int kMostTapsWhileShown = 200;
+constexpr int kMostPointerTaps = 1000;
+// The pointer may take this long to show after a tap.
+constexpr double kPointerPatienceSeconds = 0.6;
 
 Key KeyNamed(const std::string& name) {
     static const std::map<std::string_view, Key> keys = {
@@ -71,6 +74,23 @@ void Driver::TapWhileShown(const Command& command) {
     for (int taps = 0; const auto point = Shown::FindTouchPoint(command.At(0)); ++taps) {
         if (taps == kMostTapsWhileShown)
             throw CommandFailure(command.Text(0) + " does not go away");
+        Touch(*point);
+        RunFrames(kFramesAfterTap);
+    }
+}
+
+void Driver::FollowPointer(const Command& command) {
+    const std::optional<int> wanted = command.Count() > 0 ? std::optional(RoundToInt(command.Number(0))) : std::nullopt;
+    for (int taps = 0; taps != wanted; ++taps) {
+        if (!Shown::FindPointer())
+            RunSeconds(kPointerPatienceSeconds);
+        const std::optional<Vec2> point = Shown::FindPointer();
+        if (!point && (wanted || taps == 0))
+            throw CommandFailure("the pointer is not shown");
+        if (!point)
+            return;
+        if (taps == kMostPointerTaps)
+            throw CommandFailure("the pointer leads nowhere");
         Touch(*point);
         RunFrames(kFramesAfterTap);
     }

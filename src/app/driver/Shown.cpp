@@ -123,6 +123,17 @@ Vec2 TouchPoint(const Command::Word& target) {
     throw CommandFailure(target.text + (Has(target) ? " is covered or off the screen" : " is not shown"));
 }
 
+std::optional<Vec2> FindPointer() {
+    std::optional<Vec2> point;
+    for (const VisibleWidget& widget : ListVisibleWidgets()) {
+        if (widget.object->Name() == "ClickHere")
+            point = Vec2(widget.object->Position());
+        else if (point && widget.object->GetWidget()->TakesTouches() && widget.rect.Contains(*point))
+            point.reset();
+    }
+    return point;
+}
+
 std::vector<Vec2> TouchPoints() {
     std::vector<Vec2> points;
     for (const VisibleWidget& widget : ListVisibleWidgets())

@@ -14,6 +14,8 @@ bool Has(const Command::Word& target);
 // preferred, and then the first that can be pressed. Fails the command, saying why, if none can.
 Vec2 TouchPoint(const Command::Word& target);
 std::optional<Vec2> FindTouchPoint(const Command::Word& target);
+// Where the tutorial's pointer points; none while it is absent, or lies beneath a panel or a dialogue.
+std::optional<Vec2> FindPointer();
 // Where each widget that can be pressed right now is.
 std::vector<Vec2> TouchPoints();
 // One line for each text that shows a raw id or reaches outside its box.

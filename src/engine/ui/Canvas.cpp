@@ -21,6 +21,13 @@ Canvas::Canvas() {
     m_IsCanvas = true;
 }
 
+int Canvas::SortOrderAbove() const {
+    for (const Widget* above = ParentWidget(); above; above = above->ParentWidget())
+        if (const auto* canvas = dynamic_cast<const Canvas*>(above); canvas && canvas->m_SortOrder)
+            return *canvas->m_SortOrder;
+    return 0;
+}
+
 void Canvas::SetInWorld(Vec2 size, float worldUnitsPerUnit) {
     m_WorldUnitsPerUnit = worldUnitsPerUnit;
     Owner().SetLocalScale(worldUnitsPerUnit);

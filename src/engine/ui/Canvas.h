@@ -20,6 +20,8 @@ public:
     // Higher orders draw later; equal ones in the order of their creation. Canvases below Scenes::OverlayRoot come
     // after all others.
     void SetSortOrder(int order) { m_SortOrder = order; }
+    // The order of the layer in which its parent draws.
+    int SortOrderAbove() const;
     // Makes it a label in the 3D world instead: it stands at its object, faces the main camera and
     // draws beneath every screen canvas. One canvas unit is that many world units.
     void SetInWorld(Vec2 size, float worldUnitsPerUnit);

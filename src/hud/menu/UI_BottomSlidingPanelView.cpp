@@ -1,6 +1,7 @@
 #include "hud/HudViews.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
 #include "hud/top_bar/UI_TopBar.h"
+#include "presentation/tooltips/PlinkTooltipTrigger.h"
 
 namespace plink::hud {
 
@@ -39,6 +40,9 @@ void BuildHeader(Menu& menu, Widget& header) {
     menu.m_MultiplierCount = multiplier.pill.Owner();
     menu.m_MultiplierCountText = multiplier.amount;
     menu.m_MultiplierIcon = multiplier.icon;
+    PlinkTooltipTrigger::On(buildings.pill, "BUILD_BOUGHT_DESC", &buildings.icon);
+    PlinkTooltipTrigger::On(troops.pill, "TROOP_BOUGHT_DESC", &troops.icon);
+    PlinkTooltipTrigger::On(multiplier.pill, "MULTIPLIER_DESC", &multiplier.icon);
     const Counter sparks = addCount("Sparks", 248, kSparkIcon);
     menu.m_PrestigeCurrency = sparks.pill.Owner();
     menu.m_PrestigeCurrencyText = sparks.amount;

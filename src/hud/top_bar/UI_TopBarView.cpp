@@ -3,6 +3,7 @@
 #include "hud/top_bar/UI_CurrencyDisplay.h"
 #include "hud/top_bar/UI_FinalVaziGeneratedDisplay.h"
 #include "hud/top_bar/UI_TopBar.h"
+#include "presentation/tooltips/PlinkTooltipTrigger.h"
 
 namespace plink::hud {
 
@@ -55,6 +56,8 @@ SceneObject& BuildRates(PlayerUIManager& hud) {
     };
     const Counter perTap = add("TapRate", 12);
     const Counter perSecond = add("IdleRate", -56);
+    PlinkTooltipTrigger::On(perTap.pill, "FINAL_AKG_DESC", &perTap.icon);
+    PlinkTooltipTrigger::On(perSecond.pill, "FINAL_PKG_DESC", &perSecond.icon);
     auto& display = panel.Owner().Add<UI_FinalVaziGeneratedDisplay>();
     display.m_AKGText = perTap.amount.m_DefaultText;
     display.m_PKGText = perSecond.amount.m_DefaultText;
@@ -122,6 +125,7 @@ void BuildCurrencyDisplay(PlayerUIManager& hud) {
     const Placement belowGems = At::TopCenter(248, 52).Pivoted(0.5f, 0.5f);
     const Counter seasonal = AddCounter({*hud.m_CurrencyBarCanvas, "SeasonalCurrency", belowGems}, 64, {}, small);
     HangFromTop(hud, seasonal.pill, {0, -452});
+    PlinkTooltipTrigger::On(seasonal.pill, "SEASONALCURRENCY_DESC", &seasonal.icon);
     display.m_SeasonalCurrencyCounter = seasonal.amount;
     display.m_SeasonalCurrencyCounterBacking = seasonal.pill.Owner();
     display.m_SeasonalCurrencyIcon = seasonal.icon;

@@ -86,9 +86,11 @@ void ItemList::UpdateUI() {
     UpdateBars();
     if (!IsTutorialWaiting())
         return;
-    for (const auto& bar : BarsInUse())
-        if (bar->IsWorthPointingAt())
-            GlobalEvents::SendNewClickHereAnchor(bar->PurchaseButton());
+    // The first of them, which is also the tutorial's own choice.
+    const auto bars = BarsInUse();
+    const auto bar = std::ranges::find_if(bars, [](const auto& candidate) { return candidate->IsWorthPointingAt(); });
+    if (bar != bars.end())
+        GlobalEvents::SendNewClickHereAnchor((*bar)->PurchaseButton());
 }
 
 bool ItemList::IsTutorialWaiting() const {

@@ -1,10 +1,7 @@
 #include "menus/shared/Purchases.h"
 
-#include "foundation/GlobalEvents.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
-#include "hud/top_bar/UI_CurrencyDisplay.h"
-#include "hud/widgets/UI_TextmeshWithUnderlay.h"
 #include "presentation/tutorial/TutorialManager.h"
 
 namespace plink::menus {
@@ -47,10 +44,7 @@ bool IsTutorialAt(TutorialQuestEnum state) {
 }
 
 void PointTutorialAtIsland() {
-    const PlayerUIManager& hud = *PlayerUIManager::Instance();
-    const Vec3 gemCounter = hud.m_UICurrencyDisplay->m_GemCounter->Owner().Position();
-    const Vec3 menu = hud.m_BottomSlidingPanel->Owner().Position();
-    GlobalEvents::SendNewClickHereWithAnchorVector((gemCounter + menu) / 2.0f);
+    TutorialManager::Instance()->ShowTapOnScreenArrow();
 }
 
 } // namespace plink::menus

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace plink {
+
+class Canvas;
+class Image;
+
+// The hand that taps on whatever the player should touch next, amid a spreading ring. Its object stands at the middle
+// of that thing. It draws over all that shares the thing's layer, reaches in from above near the screen's lower edge,
+// and hides while the thing is scrolled out of view. It takes no touches.
+class TutorialPointer : public Component {
+public:
+    static void Build(SceneObject& root);
+
+private:
+    void OnAnimate() override;
+
+    bool IsScrolledAway() const;
+
+    Handle<Canvas> m_Canvas;
+    Handle<SceneObject> m_Wrist;
+    Handle<Image> m_Hand;
+    Handle<Image> m_Ring;
+};
+
+} // namespace plink
