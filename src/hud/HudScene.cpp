@@ -40,8 +40,8 @@ void AddCanvases(PlayerUIManager& hud, SceneObject& root) {
     hud.m_TooltipCanvas = AddCanvas(root, "TooltipCanvas", kTopmostOrder).Owner();
 
     Canvas& messages = AddCanvas(root, "MessageCanvas", kTopmostOrder);
-    const Placement overIsland = At::Point({0.5f, 0.72f}, 800, 0);
-    hud.m_ErrorParent = AddColumn({messages, "Messages", overIsland}, kSmallGap).Owner();
+    hud.m_ErrorParent = AddColumn({messages, "Messages"}, kSmallGap).Owner();
+    hud.LiftMessages(false);
     hud.m_ErrorMessageTemplate = {"FloatingMessage", UI_ErrorMessage::Build};
 }
 

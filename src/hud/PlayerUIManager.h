@@ -113,6 +113,8 @@ public:
 
     // A short floating message; not only for errors.
     void AddErrorMessage(const std::string& newMessageText, bool playSound);
+    // Moves the messages to the top of the screen, out of a popup's way, or back over the island.
+    void LiftMessages(bool lifted);
     void RemoveMessageFromList(const UI_ErrorMessage& errorMessage);
 
     // --- Marks on the buttons. None appears during the tutorial.

@@ -2,6 +2,7 @@
 
 #include "economy/income/RudarGenerationManager.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Widget.h"
 #include "hud/Neighbours.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/popups/UI_ErrorMessage.h"
@@ -16,6 +17,11 @@ namespace plink {
 using namespace hud;
 
 namespace {
+
+// Where the floating messages begin, as a share of the screen's height.
+constexpr float kMessageHeight = 0.72f;
+constexpr float kLiftedMessageHeight = 0.96f;
+constexpr float kMessageWidth = 800.0f;
 
 constexpr const char* kOkText = "MENU_REWARDS_OK";
 constexpr const char* kYesText = "POPUP_CONFIRMPURCHASE_BUTTON_YES";
@@ -176,6 +182,11 @@ void PlayerUIManager::AddErrorMessage(const std::string& newMessageText, bool pl
     CheckIfOverMaxMessages();
     if (playSound)
         PlayCue(&SoundMusicManager::PlayUIPopup);
+}
+
+void PlayerUIManager::LiftMessages(bool lifted) {
+    Widget& column = *m_ErrorParent->GetWidget();
+    column.Place(At::Point({0.5f, lifted ? kLiftedMessageHeight : kMessageHeight}, kMessageWidth, 0));
 }
 
 void PlayerUIManager::RemoveMessageFromList(const UI_ErrorMessage& errorMessage) {

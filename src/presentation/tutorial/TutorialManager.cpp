@@ -174,6 +174,8 @@ void TutorialManager::HandleDialogComplete(int dialogueType) {
     } else if (m_CurrentState == PHASE1_QUEST0START) {
         Show(Hud().m_FXCanvas, true);
         Instantiate(Templates::Find(UI_TutorialBubbleScript::kTemplate), Hud().m_PopupCanvas.Get());
+        // The orbit has by now taken a slow reader round to the back of the head.
+        IslandCamera().m_RotationAngle = 0.0f;
         GlobalEvents::SendTutorialCameraEvent(kHeadShot);
     } else if (IsTutorialInProgress()) {
         LoadQuestPopup(m_CurrentState);

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "hud/Neighbours.h"
+#include "hud/PlayerUIManager.h"
 #include "hud/panels/UI_Panel.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "screens/achievements/UI_RewardItem.h"
@@ -10,6 +11,16 @@
 namespace plink {
 
 using namespace hud;
+
+// A quest ends with messages about what it has unlocked, which would lie across the popup.
+void UI_QuestPopup::OnEnable() {
+    PlayerUIManager::Instance()->LiftMessages(true);
+}
+
+void UI_QuestPopup::OnDisable() {
+    if (!Scenes::IsTearingDown())
+        PlayerUIManager::Instance()->LiftMessages(false);
+}
 
 void UI_QuestPopup::SetupTextFor(TutorialQuestEnum questIndex, bool rewardType, int rewardAmount) {
     m_QuestEnum = questIndex;

@@ -18,6 +18,8 @@ public:
     void ConfirmButtonPress();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void LeadOn();

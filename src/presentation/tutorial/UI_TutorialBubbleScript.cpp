@@ -13,18 +13,18 @@ void UI_TutorialBubbleScript::Build(SceneObject& root) {
     auto& bubble = root.Add<UI_TutorialBubbleScript>();
     AddGroup(Spot::On(root)).SetIgnoresTouches(true);
 
-    Image& card = AddCard({root, "Bubble", At::Point({0.5f, 0.12f}, 640, 232)}, Surface::Framed);
+    // The camera holds the head just below the middle of the screen.
+    Image& card = AddCard({root, "Bubble", At::Center(640, 232).Moved(0, 488)}, Surface::Framed);
     AddPopIn(card.Owner());
     bubble.m_TextAction = AddLabel({card, "Action", At::Top(88).Inset(kScreenMargin)}, kHeading.Sized(56).OneLine());
     const ProgressBar bar = AddProgressBar({card, "Progress", At::Bottom(56).Inset(56, 48)});
     bubble.m_TextProgression = bar.label;
     bubble.m_ProgressFill = bar.fill;
 
-    // The camera holds the head in the middle of the screen.
-    Instantiate("ClickHere", TutorialPointer::Build, &AddGroup({root, "OnHead", At::Center(0, 0).Moved(64, -200)}).Owner());
+    Instantiate("ClickHere", TutorialPointer::Build, &AddGroup({root, "OnHead", At::Center(0, 0).Moved(96, -240)}).Owner());
     auto& arrow = AddGroup({root, "OverHead", At::Center(0, 0)}).Owner().Add<UI_ArrowPopUp>();
     arrow.m_TutorialArrowTemplate = TutorialArrow::Template();
-    arrow.m_YOffset = 320.0f;
+    arrow.m_YOffset = 200.0f;
     arrow.m_ShowPulse = false;
 }
 

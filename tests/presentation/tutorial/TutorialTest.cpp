@@ -1,0 +1,223 @@
+#include "app/driver/Shown.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
+#include "foundation/GlobalEvents.h"
+#include "hud/PlayerUIManager.h"
+#include "hud/panels/UI_Panel.h"
+#include "hud/widgets/UI_Button.h"
+#include "player_data/account/UserAccountManager.h"
+#include "player_data/preferences/PlayerPreference.h"
+#include "presentation/dialogue/OpenDialogue.h"
+#include "presentation/dialogue/UI_DialogueScript.h"
+#include "presentation/tutorial/TutorialManager.h"
+#include "presentation/tutorial/TutorialUnlocks.h"
+#include "presentation/tutorial/UI_ArrowOnTiles.h"
+#include "support/GameTest.h"
+#include "support/SentAnalytics.h"
+#include "world/buildings/BuildingDataManager.h"
+#include "world/tiles/Global_TilePoolManager.h"
+#include "world/tiles/TileDataRuntime.h"
+#include "world/tiles/Tile_InteractionScript.h"
+
+#include <set>
+
+namespace plink {
+namespace {
+
+using enum TutorialQuestEnum;
+using testing::HasSubstr;
+
+class TutorialTest : public GameTest {
+protected:
+    static constexpr int kMostSteps = 5000;
+    static constexpr double kLongestWaitSeconds = 6.0;
+
+    static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+    static UserAccountManager& Account() { return *UserAccountManager::Instance(); }
+
+    // The path of the widget under the pointer, "island" if there is none, or nothing without a pointer.
+    static std::string PointedAt() {
+        const std::optional<Vec2> point = Shown::FindPointer();
+        if (!point)
+            return {};
+        const SceneObject* widget = Pointer::WidgetAt(*point);
+        return widget ? widget->Path() : "island";
+    }
+
+    struct Step {
+        std::string what;
+        std::string command;
+    };
+
+    // What a player who only does as they are shown would touch now.
+    static std::optional<Step> NextStep() {
+        if (UI_DialogueScript::IsAnyOpen())
+            return Step{"dialogue", "tap-while Dialogue"};
+        if (const std::string target = PointedAt(); !target.empty())
+            return Step{target, "follow-pointer 1"};
+        if (UI_Panel::Instance()->IsPopUpShowing())
+            return Step{UI_Panel::Instance()->PanelNames().back(), Shown::Has({"Confirm"}) ? "tap Confirm" : "tap OK"};
+        return std::nullopt;
+    }
+
+    // Plays on until the tutorial is at that stage. Before each step, `interrupt` may do something else instead.
+    void PlayToStage(int stage, const std::function<bool(const Step&)>& interrupt = {}) {
+        const auto reached = [stage] { return PlayerPreference::GetTutorialStarted() >= stage; };
+        for (int steps = 0; !reached(); ++steps) {
+            ASSERT_LT(steps, kMostSteps) << "going round in circles at " << PointedAt();
+            ASSERT_TRUE(RunUntil([&] { return reached() || NextStep(); }, kLongestWaitSeconds))
+                << "nothing shows the way in state " << int(Tutorial().m_CurrentState);
+            RunSeconds(0.25);
+            if (const auto step = NextStep(); step && !reached() && !(interrupt && interrupt(*step)))
+                Play(step->command);
+        }
+    }
+
+    // Just after the quest's opening popup.
+    void PlayIntoQuest(int quest) {
+        Play("begin");
+        PlayToStage(quest);
+        Play("wait-for UI_QuestPopup\n wait 0.3\n tap Confirm\n tap-while Dialogue\n tap Confirm");
+    }
+
+    static void SetRudar(const PlinkNumber& amount) {
+        Account().SetRudar(amount);
+        GlobalEvents::SendRudarChanged();
+    }
+};
+
+TEST_F(TutorialTest, ARestartAtEveryStepStillFinishesAndPaysEachRewardOnce) {
+    Play("begin");
+    std::set<std::pair<TutorialQuestEnum, std::string>> interrupted;
+    PlayToStage(kTutorialQuestCount, [&](const Step& step) {
+        const bool isNew = interrupted.emplace(Tutorial().m_CurrentState, step.what).second;
+        if (isNew)
+            Play("restart\n begin");
+        return isNew;
+    });
+    EXPECT_GT(interrupted.size(), 35u);
+
+    Play("restart\n begin\n expect hq_level 25\n expect facility_levels 10\n expect buildings 1\n expect troops 1");
+    Play("expect gems 40\n see-no Dialogue");
+    EXPECT_EQ(Account().m_UserData.m_TutorialState, kTutorialQuestCount);
+    EXPECT_THAT(SentAnalytics(Folder() / "data"),
+                testing::Contains(HasSubstr("tutorial_stage_")).Times(kTutorialQuestCount));
+}
+
+TEST_F(TutorialTest, APlayerWithEmptyPocketsIsSentToTheIslandAndBack) {
+    Play("begin");
+    std::set<TutorialQuestEnum> robbed, sentToTap;
+    PlayToStage(kTutorialQuestCount, [&](const Step& step) {
+        if (step.what == "island")
+            sentToTap.insert(Tutorial().m_CurrentState);
+        if (step.what == "dialogue" && robbed.insert(Tutorial().m_CurrentState).second)
+            Account().SetRudar(PlinkNumber());
+        return false;
+    });
+    EXPECT_EQ(std::ssize(sentToTap), kTutorialQuestCount);
+}
+
+// Whatever a restless player has done, the pointer picks them up again.
+TEST_F(TutorialTest, StrayTouchesNeverLoseThePlayer) {
+    Play("begin");
+    PlayToStage(1);
+    constexpr std::array kStrayTouches{"MenuArrow", "TabHQ", "TabFacilities", "Help", "UI_QuestButton", "Back", "Cancel"};
+    std::set<std::tuple<TutorialQuestEnum, std::string, std::string>> tried;
+    PlayToStage(kTutorialQuestCount, [&](const Step& step) {
+        if (UI_Panel::Instance()->IsPopUpShowing() && step.what.starts_with("UI_Tutorial")) {
+            Play("tap Close");
+            return true;
+        }
+        for (const std::string target : kStrayTouches) {
+            if (Shown::FindTouchPoint({target}) && tried.emplace(Tutorial().m_CurrentState, step.what, target).second) {
+                Play("tap " + target);
+                return true;
+            }
+        }
+        return false;
+    });
+    EXPECT_GT(tried.size(), 50u);
+}
+
+TEST_F(TutorialTest, ThePointerStaysInTheHelpPagesWhileRudarComeIn) {
+    PlayIntoQuest(4);
+    Play("follow-pointer 2");
+    SetRudar(PlinkNumber());
+    for (int page = 1; page < 4; ++page) {
+        EXPECT_THAT(PointedAt(), HasSubstr("Pages"));
+        Play("follow-pointer 1");
+    }
+    EXPECT_THAT(PointedAt(), HasSubstr("Close"));
+    Play("tap Pages");
+    EXPECT_THAT(PointedAt(), HasSubstr("Pages"));
+}
+
+TEST_F(TutorialTest, TheRedHutLeadsToTheRedTroop) {
+    PlayIntoQuest(4);
+    Play("follow-pointer 6\n wait 2");
+    EXPECT_THAT(PointedAt(), HasSubstr("01_1STAR/"));
+    Play("tap BUILD_TIKO_BARRACKS_ALL_01_1STAR_RED/Buy");
+    PlayToStage(kTutorialQuestCount, [](const Step& step) {
+        EXPECT_THAT(step.what, testing::Not(HasSubstr("TROOP_TIKO_01_1STAR/")));
+        return false;
+    });
+    EXPECT_THAT(TutorialUnlocks::AtTheEnd(Account().m_UserData), testing::SizeIs(7));
+    BuildingDataManager::Instance()->GetRewardBuilding("BUILD_TIKO_BARRACKS_ALL_01_1STAR", 1, false);
+    EXPECT_THAT(TutorialUnlocks::AtTheEnd(Account().m_UserData), testing::SizeIs(11));
+    EXPECT_THAT(TutorialUnlocks::AtTheEnd(UserData()), testing::SizeIs(3));
+}
+
+TEST_F(TutorialTest, TheQuestButtonBringsAPendingPopupForwardWithoutRepeatingIt) {
+    PlayIntoQuest(1);
+    PlayToStage(2);
+    Play("tap UI_QuestButton\n wait 3\n expect panels UI_QuestPopup\n tap Confirm\n tap-while Dialogue");
+    Play("see \"Beginner's Quest 3\"\n tap Confirm\n see-no UI_QuestPopup");
+}
+
+TEST_F(TutorialTest, OtherDialoguesDoNotAdvanceIt) {
+    PlayIntoQuest(1);
+    OpenDialogue("TutorialTroop", 40);
+    Play("wait 0.3\n tap-while Dialogue\n see-no UI_QuestPopup");
+}
+
+class LastQuestPopupTest : public TutorialTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LastQuestPopupTest, AnyCloseUnlocksTheHud) {
+    Play("begin");
+    PlayToStage(kTutorialQuestCount);
+    Play("wait-for UI_QuestPopup");
+    const PlayerUIManager& hud = *PlayerUIManager::Instance();
+    EXPECT_FALSE(hud.m_MailButton->IsInteractable());
+
+    if (GetParam())
+        Play("back");
+    else
+        UI_Panel::Instance()->DestroyAllPanel();
+    Play("wait 0.3\n see Dialogue\n tap-while Dialogue");
+    EXPECT_EQ(Tutorial().m_CurrentState, PHASE1_TUTORIALEND);
+    for (UI_Button* button : hud.Owner().GetAllInChildren<UI_Button>())
+        EXPECT_TRUE(button->IsInteractable() || !button->Owner().IsWithin(*hud.m_TopBarCanvas))
+            << button->Owner().Path();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByBackKey, LastQuestPopupTest, testing::Bool());
+
+TEST_F(TutorialTest, AnArrowFollowsItsTileOrStaysWhereItIs) {
+    Play("skip-tutorial");
+    const SceneObject& tile = *Global_TilePoolManager::Instance()->m_ActiveTiles.back();
+    const auto addArrow = [](int tileId) -> SceneObject& {
+        SceneObject& object = NewObject();
+        object.Add<UI_ArrowOnTiles>().m_TargetTileID = tileId;
+        return object;
+    };
+    const SceneObject& following = addArrow(tile.Get<Tile_InteractionScript>()->GetLinkedRuntime()->m_TileID);
+    const SceneObject& lost = addArrow(-5);
+    Play("drag 0.2 0.5 0.6 0.5\n wait 2");
+    const Vec2 onScreen(Camera::Main()->WorldToScreenPoint(tile.Position()));
+    EXPECT_LT(glm::distance(Vec2(following.Position()), onScreen), 1.0f);
+    EXPECT_EQ(lost.Position(), Vec3(0.0f));
+}
+
+} // namespace
+} // namespace plink
