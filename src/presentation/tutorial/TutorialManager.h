@@ -100,7 +100,6 @@ private:
     void PointAt(SceneObject* target);
     void ShowTapOnScreenArrowSoon();
     SceneObject* MovePointer(SceneObject& parent);
-    bool CanAffordHQUpgrade() const;
 
     Handle<SceneObject> m_ClickHereFX;
     // The help panel that the pointer is leading through, and does not leave while it is open.

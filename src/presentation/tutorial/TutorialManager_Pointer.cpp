@@ -1,5 +1,6 @@
 #include "presentation/tutorial/TutorialManager.h"
 
+#include "economy/facilities/FacilityData.h"
 #include "economy/hq/HQ_RuntimeData.h"
 #include "foundation/GlobalEvents.h"
 #include "hud/Neighbours.h"
@@ -90,6 +91,27 @@ bool IsMenuOpenOn(Menu::Tab tab) {
     return BottomMenu().m_IsPanelOpen && BottomMenu().m_SelectedIndex == tab;
 }
 
+// Of what the quest has the player buy next.
+PlinkNumber PriceIn(TutorialQuestEnum state) {
+    switch (state) {
+    case PHASE1_QUEST3START: {
+        const FacilityData& facility = Settings().m_FacilitiesData.front();
+        const FacilitySaveData* saved = Account().m_UserData.GetFacilitySaveData(facility.m_FacilityName);
+        return facility.GetUpgradeCost(saved ? saved->m_FacilityLevel : 0, Hud().m_BuyMultiplier);
+    }
+    case PHASE1_QUEST4START:
+        return BuildingDataManager::Instance()->GetNextBuildingCost();
+    case PHASE1_QUEST5START:
+        return TroopDataManager::Instance()->GetNextTroopCost();
+    default:
+        return Hud().m_UIHQ->m_HQRuntimeData->GetUpgradeCost(Account().GetHQLevel(), Hud().m_BuyMultiplier);
+    }
+}
+
+bool IsShortOfRudar(TutorialQuestEnum state) {
+    return Account().GetRudar() < PriceIn(state);
+}
+
 SceneObject& BackButton() {
     return Hud().m_TopBar->m_BackButton->Owner();
 }
@@ -155,7 +177,10 @@ void TutorialManager::StepTowardQuestTab() {
     } else if (!IsMenuOpenOn(tab)) {
         PointAt(&BottomMenu().m_CategorySelectionBar[tab]->Owner());
     } else if (!OpenUnseenHelp()) {
-        PointAt(FindBuyButton());
+        if (IsShortOfRudar(m_CurrentState))
+            ShowTapOnScreenArrow();
+        else
+            PointAt(FindBuyButton());
     }
 }
 
@@ -189,17 +214,10 @@ SceneObject* TutorialManager::FindBuyButton() const {
     }
 }
 
-bool TutorialManager::CanAffordHQUpgrade() const {
-    HQ_RuntimeData& hq = *Hud().m_UIHQ->m_HQRuntimeData;
-    return hq.GetUpgradeCost(Account().GetHQLevel(), Hud().m_BuyMultiplier) <= Account().GetRudar();
-}
-
 // --- What moves it
 
 void TutorialManager::GuideIntoQuest() {
-    if (IsHQQuest(m_CurrentState) && BottomMenu().m_IsPanelOpen && !CanAffordHQUpgrade())
-        ShowTapOnScreenArrow();
-    else if (IsMenuQuest(m_CurrentState))
+    if (IsMenuQuest(m_CurrentState))
         StepTowardQuestTab();
 }
 
@@ -212,7 +230,7 @@ void TutorialManager::GuideBackToIsland() {
 void TutorialManager::OnClickSlideUpButtonTutorial() {
     if (!IsMenuQuest(m_CurrentState))
         return;
-    const bool tooDear = (IsHQQuest(m_CurrentState) && !CanAffordHQUpgrade()) ||
+    const bool tooDear = (IsHQQuest(m_CurrentState) && IsShortOfRudar(m_CurrentState)) ||
                          (m_CurrentState == PHASE1_QUEST4START && !Hud().m_UIBuildings->CanAffordNextUpgrade()) ||
                          (m_CurrentState == PHASE1_QUEST5START && !Hud().m_UITroop->CanAffordNextUpgrade());
     if (tooDear)
@@ -243,10 +261,7 @@ void TutorialManager::HandleBottomPanelChanged() {
 void TutorialManager::HandleTutorialRudarChanged() {
     if (!IsItemQuest(m_CurrentState) || !IsMenuShown())
         return;
-    const PlinkNumber& price = m_CurrentState == PHASE1_QUEST4START
-                                   ? BuildingDataManager::Instance()->GetNextBuildingCost()
-                                   : TroopDataManager::Instance()->GetNextTroopCost();
-    if (Account().GetRudar() < price)
+    if (IsShortOfRudar(m_CurrentState))
         ShowTapOnScreenArrow();
     else if (!IsMenuOpenOn(TabOf(m_CurrentState)))
         StepTowardQuestTab();

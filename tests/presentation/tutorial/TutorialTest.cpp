@@ -1,5 +1,4 @@
 #include "app/driver/Shown.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "foundation/GlobalEvents.h"
