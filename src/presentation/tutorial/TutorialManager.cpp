@@ -137,10 +137,10 @@ void TutorialManager::StartNextTutorialQuest(int whichStage) {
         if (const auto setHelpSeen = kQuests[whichStage].setHelpSeen)
             setHelpSeen(0);
         PointAt(Hud().m_DailyButton.Get());
-        StartTutorialDialogue(m_CurrentState);
+        StartRoutine(StartTutorialDialogue(m_CurrentState));
     } else if (whichStage == kTutorialQuestCount) {
         m_CurrentState = PHASE1_TUTORIALEND;
-        StartTutorialDialogue(m_CurrentState);
+        StartRoutine(StartTutorialDialogue(m_CurrentState));
     }
     Hud().CheckTutorialButtonDisplay(m_CurrentState);
 }
@@ -158,10 +158,13 @@ void TutorialManager::StartOpening() {
 
 void TutorialManager::StartDialog() {
     Hud().m_PopupCanvas->SetActive(true);
-    StartTutorialDialogue(m_CurrentState);
+    StartRoutine(StartTutorialDialogue(m_CurrentState));
 }
 
-void TutorialManager::StartTutorialDialogue(TutorialQuestEnum tutorialState) {
+// A panel of the start-up, such as the choice of account, is answered first.
+Routine TutorialManager::StartTutorialDialogue(TutorialQuestEnum tutorialState) {
+    while (UI_Panel::CoversIsland())
+        co_await NextFrame();
     const std::optional<int> quest = QuestOf(tutorialState);
     OpenDialogue(quest ? kQuests[*quest].dialogueKey : "BasicTutorialComplete", kTutorialDialogueType);
 }

@@ -72,7 +72,7 @@ private:
     void HandlePlayerDataLoaded(UserData& data);
     void StartOpening();
     void StartDialog();
-    void StartTutorialDialogue(TutorialQuestEnum tutorialState);
+    Routine StartTutorialDialogue(TutorialQuestEnum tutorialState);
     void HandleDialogComplete(int dialogueType);
     void HandleQuestPopup();
 

@@ -1,3 +1,4 @@
+#include "hud/panels/UI_Panel.h"
 #include "presentation/tutorial/UI_TutorialBubbleScript.h"
 
 #include "engine/ui/kit/Kit.h"
@@ -32,6 +33,11 @@ void UI_TutorialBubbleScript::OnStart() {
     m_TextAction->SetText(Global_Localisation::GetText("PLK_TUTORIAL_QUEST_TAPBUBBLE", m_ProgressionTotal));
     ShowProgress();
     GlobalEvents::OnAchievementProgress.Add(this, &UI_TutorialBubbleScript::HandleTap);
+}
+
+// Its canvas lies over the panels.
+void UI_TutorialBubbleScript::OnFrame() {
+    Owner().GetWidget()->SetOpacity(UI_Panel::CoversIsland() ? 0.0f : 1.0f);
 }
 
 void UI_TutorialBubbleScript::OnDestroy() {

@@ -174,6 +174,12 @@ TEST_F(TutorialTest, TheQuestButtonBringsAPendingPopupForwardWithoutRepeatingIt)
     Play("see \"Beginner's Quest 3\"\n tap Confirm\n see-no UI_QuestPopup");
 }
 
+TEST_F(TutorialTest, AQuestsDialogueWaitsForTheWelcomeBack) {
+    PlayIntoQuest(4);
+    Play("restart 3600\n begin\n expect panels UI_Popup\n see-no Dialogue");
+    PlayToStage(5);
+}
+
 TEST_F(TutorialTest, OtherDialoguesDoNotAdvanceIt) {
     PlayIntoQuest(1);
     OpenDialogue("TutorialTroop", 40);
