@@ -14,12 +14,12 @@
 #include "menus/facilities/UI_Facilities.h"
 #include "menus/gem_shop/UI_SeasonalShop.h"
 #include "menus/troops/UI_Troops.h"
+#include "presentation/dialogue/UI_DialogueScript.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "services/mail/MailManager.h"
 #include "services/screenshots/UI_ScreenshotCanvas.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/troops/TroopDataManager.h"
-#include "presentation/dialogue/UI_DialogueScript.h"
 
 namespace plink {
 

@@ -15,7 +15,8 @@ void BuildArrow(SceneObject& root) {
     const Placement square = At::Center(kArrowSize, kArrowSize);
     AddGroup(Spot::On(root, At::Center(0, 0)));
     AddPulse(AddIcon({root, TutorialArrow::kPulseName, square}, "UI/UIAssets/Tutorial/Pulse").Owner());
-    AddPulse(AddIcon({root, TutorialArrow::kImageName, square.Pivoted(0.5f, 0.0f)}, "UI/UIAssets/Tutorial/Arrow").Owner());
+    AddPulse(
+        AddIcon({root, TutorialArrow::kImageName, square.Pivoted(0.5f, 0.0f)}, "UI/UIAssets/Tutorial/Arrow").Owner());
 }
 
 } // namespace

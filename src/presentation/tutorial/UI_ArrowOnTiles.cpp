@@ -3,8 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "world/tiles/Global_TilePoolManager.h"
-#include "world/tiles/Tile_InteractionScript.h"
 #include "world/tiles/TileDataRuntime.h"
+#include "world/tiles/Tile_InteractionScript.h"
 
 namespace plink {
 

@@ -1,5 +1,5 @@
-#include "hud/panels/UI_Panel.h"
 #include "presentation/tutorial/UI_TutorialBubbleScript.h"
+#include "hud/panels/UI_Panel.h"
 
 #include "engine/ui/kit/Kit.h"
 #include "foundation/GlobalEvents.h"
@@ -22,7 +22,8 @@ void UI_TutorialBubbleScript::Build(SceneObject& root) {
     bubble.m_TextProgression = bar.label;
     bubble.m_ProgressFill = bar.fill;
 
-    Instantiate("ClickHere", TutorialPointer::Build, &AddGroup({root, "OnHead", At::Center(0, 0).Moved(96, -240)}).Owner());
+    Instantiate("ClickHere", TutorialPointer::Build,
+                &AddGroup({root, "OnHead", At::Center(0, 0).Moved(96, -240)}).Owner());
     auto& arrow = AddGroup({root, "OverHead", At::Center(0, 0)}).Owner().Add<UI_ArrowPopUp>();
     arrow.m_TutorialArrowTemplate = TutorialArrow::Template();
     arrow.m_YOffset = 200.0f;

@@ -121,7 +121,8 @@ TEST_F(TutorialTest, APlayerWithEmptyPocketsIsSentToTheIslandAndBack) {
 TEST_F(TutorialTest, StrayTouchesNeverLoseThePlayer) {
     Play("begin");
     PlayToStage(1);
-    constexpr std::array kStrayTouches{"MenuArrow", "TabHQ", "TabFacilities", "Help", "UI_QuestButton", "Back", "Cancel"};
+    constexpr std::array kStrayTouches{"MenuArrow",      "TabHQ", "TabFacilities", "Help",
+                                       "UI_QuestButton", "Back",  "Cancel"};
     std::set<std::tuple<TutorialQuestEnum, std::string, std::string>> tried;
     PlayToStage(kTutorialQuestCount, [&](const Step& step) {
         if (UI_Panel::Instance()->IsPopUpShowing() && step.what.starts_with("UI_Tutorial")) {
