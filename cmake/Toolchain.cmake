@@ -23,19 +23,30 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Every target shares one precompiled header of library headers.
+# Each layer has a precompiled header: the library headers, and the given ones that most of its files include.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(plink_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_compile_options(plink_precompiled PRIVATE -pthread)
-target_precompile_headers(plink_precompiled PRIVATE
-    <algorithm> <array> <charconv> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
-    <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
-    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+function(plink_precompiled_header name)
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_compile_options(${name} PRIVATE -pthread)
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <array> <charconv> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
+        <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant>
+        <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+    if(ARGN)
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    endif()
+endfunction()
 
+# Uses the header that PLINK_PRECOMPILED names at the time.
 function(plink_precompile target)
     target_compile_options(${target} PRIVATE -pthread)
-    target_precompile_headers(${target} REUSE_FROM plink_precompiled)
+    target_precompile_headers(${target} REUSE_FROM ${PLINK_PRECOMPILED})
 endfunction()
+
+plink_precompiled_header(plink_precompiled)
+set(PLINK_PRECOMPILED plink_precompiled)
+set(PLINK_GAME_HEADERS <engine/animation/Animator.h> <engine/scene/Templates.h> <engine/ui/kit/Kit.h>
+    <foundation/GlobalEvents.h> <foundation/Singleton.h> <foundation/numbers/PlinkNumber.h> <foundation/text/Strings.h>)
 
 # Lists the sources below the given folders. A program's entry point, a file named *Main.cpp, is left out.
 function(plink_sources result)
