@@ -65,8 +65,8 @@ void Engine::Step(float seconds) {
     if (!IsCovered())
         Local<SceneDirector>().Advance();
     graph.RunStarts();
-    if (!IsCovered())
-        m_Mailbox->Deliver();
+    // An answer can start a reload, and those behind it must not reach a scene whose managers are absent by then.
+    m_Mailbox->DeliverWhile([this] { return !IsCovered() && !Local<SceneDirector>().IsReplacingScenes(); });
     Local<InputState>().BeginFrame();
     Local<PointerRouter>().Route();
     RunFixedSteps(m_Delta);

@@ -72,12 +72,20 @@ std::string Display(const DriverValue& value) {
     return std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
 }
 
+// The form of the tables skips the character after the "E" unread, which would make 100 of "1e12".
+PlinkNumber ReadBigNumber(std::string text) {
+    const std::size_t letter = text.find_first_of("eE");
+    if (letter != text.npos && text[letter + 1] != '+')
+        text.insert(letter + 1, "+");
+    return PlinkNumber::FromFloatExponentString(text);
+}
+
 // The text as a value of the same kind as the example.
 DriverValue ReadLike(const DriverValue& example, const std::string& text) {
     if (text == Display(example))
         return example;
     if (std::holds_alternative<PlinkNumber>(example) && Strings::ParseDouble(text))
-        return PlinkNumber::FromFloatExponentString(text);
+        return ReadBigNumber(text);
     if (const auto number = Strings::ParseInt(text); number && std::holds_alternative<int>(example))
         return *number;
     return text;
@@ -176,7 +184,7 @@ void Driver::Give(const Command& command) {
     const std::string& what = command.Text(0);
     const int amount = RoundToInt(command.Number(1));
     if (what == "rudar") {
-        account.SetRudar(account.GetRudar() + PlinkNumber::FromFloatExponentString(command.Text(1)));
+        account.SetRudar(account.GetRudar() + ReadBigNumber(command.Text(1)));
         GlobalEvents::SendRudarChanged();
     } else if (what == "gems") {
         account.IncrementGems(amount);

@@ -73,10 +73,6 @@ void Clock::Simulate(double unixSeconds, int utcOffsetSeconds) {
     s_Simulated = true;
 }
 
-bool Clock::IsSimulated() {
-    return s_Simulated;
-}
-
 void Clock::Advance(double seconds) {
     s_SimulatedSeconds += seconds;
 }

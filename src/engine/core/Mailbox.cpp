@@ -7,14 +7,18 @@ void Mailbox::Post(std::function<void()> work) {
     m_Posted.push_back(std::move(work));
 }
 
-void Mailbox::Deliver() {
+void Mailbox::DeliverWhile(const std::function<bool()>& isWelcome) {
     std::vector<std::function<void()>> due;
     {
         const std::lock_guard lock(m_Mutex);
         due.swap(m_Posted);
     }
-    for (const auto& work : due)
-        work();
+    auto next = due.begin();
+    while (next != due.end() && isWelcome())
+        (*next++)();
+
+    const std::lock_guard lock(m_Mutex);
+    m_Posted.insert(m_Posted.begin(), std::move_iterator(next), std::move_iterator(due.end()));
 }
 
 } // namespace plink

@@ -150,6 +150,9 @@ void Window::Run() {
 }
 
 void Window::Handle(const SDL_Event& event) {
+    // The mouse and its wheel reach an unfocused window too. They must not pile up and be played on the return.
+    if (Engine::Get().IsInBackground() && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT)
+        return;
     switch (event.type) {
     case SDL_QUIT:
         Engine::Get().RequestQuit();

@@ -1,5 +1,6 @@
 #include "engine/input/PointerRouter.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Local.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Collider.h"
@@ -42,11 +43,16 @@ SceneObject* FindListener(SceneObject* object) {
     return nullptr;
 }
 
+// A covered game still hears of the touches that it was holding. A scene that is being replaced hears nothing more.
+bool Hears(const SceneObject& object) {
+    return object.IsLive() || Engine::Get().IsCovered();
+}
+
 // By index, since a listener may add components to its object.
 template <class Listener>
 void Tell(const Handle<SceneObject>& object, void (Listener::*method)(const PointerEvent&), const PointerEvent& event) {
     const std::size_t count = object ? object->Components().size() : 0;
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count && Hears(*object); ++i)
         if (auto* listener = AsListener<Listener>(*object->Components()[i]))
             (listener->*method)(event);
 }
@@ -105,7 +111,7 @@ void PointerRouter::End(const Gesture& gesture, bool cancelled) {
     const bool clicked =
         !cancelled && gesture.pressed && gesture.pressed == Pointer::ListenerAt(gesture.event.position);
     Tell(gesture.pressed, &PointerListener::OnPointerUp, gesture.event);
-    if (clicked)
+    if (clicked && gesture.pressed->IsLive())
         Tell(gesture.pressed, &PointerListener::OnPointerClick, gesture.event);
     if (gesture.event.dragging)
         Tell(gesture.dragged, &DragListener::OnDragEnd, gesture.event);

@@ -16,6 +16,14 @@ std::unique_ptr<Scene> NewEmptyScene(std::string name) {
     return scene;
 }
 
+// A scene that is given up half built is freed without any hook, but its builders may have started tasks.
+void StopTasksBelow(const SceneObject& root) {
+    for (Component* component : root.GetAllInChildren<Component>()) {
+        component->StopAllRoutines();
+        component->CancelAllCalls();
+    }
+}
+
 } // namespace
 
 SceneDirector::SceneDirector() : m_Persistent(NewEmptyScene("Persistent")), m_Overlay(NewEmptyScene("Overlay")) {
@@ -88,6 +96,10 @@ void SceneDirector::TearDownAll() {
     }
 }
 
+bool SceneDirector::IsReplacingScenes() const {
+    return !m_Loads.empty() && m_Loads.front().mode == SceneLoadMode::Single;
+}
+
 Scene* SceneDirector::FindLoaded(std::string_view name) const {
     const auto found = std::ranges::find_if(m_Loaded, [name](const auto& scene) { return scene->name == name; });
     return found != m_Loaded.end() ? found->get() : nullptr;
@@ -117,7 +129,8 @@ std::shared_ptr<const SceneLoad> Scenes::Load(std::string_view name, SceneLoadMo
         return std::make_shared<SceneLoad>(SceneLoad{1.0f, true});
     }
     if (mode == SceneLoadMode::Single) {
-        director.m_Loads.clear();
+        for (const auto& abandoned : std::exchange(director.m_Loads, {}))
+            StopTasksBelow(*abandoned.scene->root);
         for (const auto& scene : director.m_Loaded)
             scene->beingReplaced = true;
         Local<Scheduler>().SpareCurrentRoutine();

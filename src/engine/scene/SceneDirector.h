@@ -18,6 +18,8 @@ public:
     // Calls on the running components of the game, which leaves out the overlay.
     void NotifyGame(const std::function<void(Component&)>& call) const;
     void TearDownAll();
+    // From the asking for a single load until it is done.
+    bool IsReplacingScenes() const;
 
     SceneObject& PersistentRoot() const { return *m_Persistent->root; }
 

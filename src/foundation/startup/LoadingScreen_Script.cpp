@@ -37,8 +37,7 @@ void LoadingScreen_Script::OnStart() {
 void LoadingScreen_Script::OnFrame() {
     if (m_TransitionEventSent)
         return;
-    if (!m_PrivacyPolicyPopup && m_PrivacyPopupTemplate &&
-        !PlayerPreferenceInterface::Instance()->GetPrivacyPolicyRead())
+    if (!m_PrivacyPolicyPopup && !PlayerPreferenceInterface::Instance()->GetPrivacyPolicyRead())
         m_PrivacyPolicyPopup = Instantiate(m_PrivacyPopupTemplate, MainCanvas());
     if (m_PrivacyPolicyPopup)
         return;

@@ -73,6 +73,21 @@ TEST_F(InputTest, LeavingCancelsATouchWithoutAClick) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(InputTest, AFingerThatLiftsBesideTheOneThatStartsAReloadIsNotHeard) {
+    struct Reloader : Component, PointerListener {
+        void OnPointerUp(const PointerEvent&) override { Scenes::Load("Next", SceneLoadMode::Single); }
+    };
+    Scenes::Register("Next", {});
+    Touchable& cube = AddCube(3.0f);
+    cube.Owner().Add<Reloader>();
+    for (const auto feed : {InputFeed::TouchDown, InputFeed::TouchUp}) {
+        feed(1, kMiddle);
+        feed(2, kMiddle);
+        RunFrames();
+    }
+    EXPECT_EQ(cube.trace, "down down up ");
+}
+
 TEST_F(InputTest, AHexagonIsNotHitInTheCornersOfItsBox) {
     Collider& tile = NewObject().Add<Collider>();
     tile.SetHexagon({{-0.866f, 0.0f, -1.0f}, {0.866f, 0.5f, 1.0f}});

@@ -155,6 +155,32 @@ TEST_F(LifecycleTest, ACoveredGameResumesBeforeItGetsAnswers) {
     EXPECT_EQ(TakeTrace(), "game.blur game.pause sheet.frame game.resume game.focus answer game.frame sheet.frame ");
 }
 
+TEST_F(LifecycleTest, AnswersBehindOneThatStartsAReloadWaitUntilTheOldSceneIsGone) {
+    Scenes::Register("Next", {[](SceneObject&) {}, [](SceneObject&) {}});
+    const Callback<> toOldScene(&NewObject(), [this] { m_Trace += "stale "; });
+    Mailbox& mailbox = *m_Engine->GetMailbox();
+    mailbox.Post([&] {
+        Scenes::Load("Next", SceneLoadMode::Single);
+        mailbox.Post([this] { m_Trace += "second "; });
+    });
+    mailbox.Post(toOldScene);
+    mailbox.Post([this] { m_Trace += "first "; });
+    RunFrames(3);
+    EXPECT_EQ(TakeTrace(), "first second ");
+}
+
+TEST_F(LifecycleTest, ALoadThatIsGivenUpLeavesNoTaskBehind) {
+    TaskId task = TaskId::None;
+    Scenes::Register("Slow",
+                     {[&](SceneObject& root) { task = Trace(root, "a").CallLater(9.0f, {}); }, [](SceneObject&) {}});
+    Scenes::Register("Other", {});
+    Scenes::Load("Slow", SceneLoadMode::Additive);
+    RunFrames();
+    ASSERT_TRUE(Component::IsTaskPending(task));
+    Scenes::Load("Other", SceneLoadMode::Single);
+    EXPECT_FALSE(Component::IsTaskPending(task));
+}
+
 TEST_F(LifecycleTest, FixedStepsRunAtFiftyHertzAndLongFramesAreClamped) {
     struct Counter : Component {
         void OnFixedStep() override { seconds += Time::Delta(); }

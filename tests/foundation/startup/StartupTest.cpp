@@ -153,7 +153,9 @@ TEST_F(StartupTest, FiftyReloadsLeaveNoHandlerAndNoObjectBehind) {
         SCOPED_TRACE(reload);
         AwaitMainScene();
         // Some reloads interrupt the start-up, and some come after it.
-        RunFrames(reload % 10 == 0 ? 60 : reload % 10);
+        if (reload % 10 == 0)
+            Play("begin");
+        RunFrames(reload % 10);
         Global_TransitionManager::Instance()->LoadLoadingScene();
         ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(kMainSceneName); }));
 
