@@ -8,6 +8,13 @@
 
 namespace plink {
 
+void Animator::Rebind() {
+    m_Skeleton.Release();
+    for (const auto& state : m_States)
+        state->m_Binding.reset();
+    m_AtLastPose = false;
+}
+
 int Animator::FindParameter(std::string_view name) const {
     const auto found = std::ranges::find(m_Parameters, name, &Parameter::name);
     return found == m_Parameters.end() ? -1 : int(found - m_Parameters.begin());
@@ -32,6 +39,11 @@ void Animator::Play(std::string_view name, std::optional<float> normalizedTime) 
         Enter(*state, 0.0f, Clamp01(normalizedTime.value_or(0.0f)));
 }
 
+void Animator::CrossFade(std::string_view name, float seconds) {
+    if (State* state = FindPlayable(name); state && state != m_Current)
+        Enter(*state, seconds);
+}
+
 void Animator::SetSpeed(float factor) {
     m_Speed = std::max(factor, 0.0f);
 }
@@ -51,6 +63,10 @@ Animator::State* Animator::FindPlayable(std::string_view name) const {
             return state.get();
     Log::Warning(fmt::format("The animator of {} has no state \"{}\".", Owner().Path(), name));
     return nullptr;
+}
+
+bool Animator::HasState(std::string_view name) const {
+    return FindState(name) != nullptr;
 }
 
 const Animator::State* Animator::Current() const {
@@ -183,7 +199,7 @@ void Animator::Pose() {
 void Animator::Dispatch(const AnimationClip::Marker& marker) {
     for (const Operation& operation : m_Operations)
         if (operation.name == marker.operation)
-            operation.call();
+            operation.call(marker.argument);
     // By index, since a receiver may add a component.
     for (std::size_t i = 0; i < Owner().Components().size(); ++i)
         if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(Owner().Components()[i].get()))

@@ -3,6 +3,8 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Component.h"
 
+#include <span>
+
 namespace plink {
 
 // For a component beside an Animator that takes many clip events and would rather look them up in a table of its own
@@ -26,8 +28,7 @@ protected:
 //     animator.On("KillUnit", {&troop, &Troop::Kill});
 //
 // Disabling the animator freezes it. Hiding its object sends it back to the default state; the parameters stay. A clip
-// that does not loop writes its last pose once and then leaves the joints alone. The joints and their rest poses are
-// taken at the first step.
+// that does not loop writes its last pose once and then leaves the joints alone.
 class Animator : public Component {
 public:
     static constexpr std::string_view kAnyState = "*";
@@ -107,6 +108,10 @@ public:
     void Declare(std::string_view name, ParameterType type, float value = 0.0f);
     // Binds an operation that clips call by name. An event that nobody takes is dropped.
     void On(std::string operation, Callback<> call);
+    void OnWithArgument(std::string operation, Callback<int> call);
+    // Joints and their rest poses are taken at the first step. This puts them back at rest and takes them afresh at the
+    // next one: call it before changing a joint's animated channel by hand, or replacing the model.
+    void Rebind();
 
     // --- Parameters. Setting one that is not declared does nothing, and reading it gives 0.
 
@@ -119,16 +124,20 @@ public:
     int GetInt(std::string_view name) const { return int(GetFloat(name)); }
     float GetFloat(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
+    // In the order of declaring.
+    std::span<const Parameter> Parameters() const { return m_Parameters; }
 
     // --- Playing
 
     // Cuts to the state of that name, or else to the first whose clip has that name; an unknown name is a warning.
     // Without a time, a state that is already playing just goes on.
     void Play(std::string_view name, std::optional<float> normalizedTime = {});
+    void CrossFade(std::string_view name, float seconds);
     // Not below 0.
     void SetSpeed(float factor);
     float Speed() const { return m_Speed; }
 
+    bool HasState(std::string_view name) const;
     // Empty without states.
     std::string_view CurrentStateName() const;
     bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
@@ -145,7 +154,7 @@ public:
 private:
     struct Operation {
         std::string name;
-        Callback<> call;
+        std::function<void(int)> call;
     };
 
     const State* Current() const;

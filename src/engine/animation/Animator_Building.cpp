@@ -99,6 +99,10 @@ void Animator::Declare(std::string_view name, ParameterType type, float value) {
 }
 
 void Animator::On(std::string operation, Callback<> call) {
+    m_Operations.push_back({std::move(operation), [call = std::move(call)](int) { call(); }});
+}
+
+void Animator::OnWithArgument(std::string operation, Callback<int> call) {
     m_Operations.push_back({std::move(operation), std::move(call)});
 }
 

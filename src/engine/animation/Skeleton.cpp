@@ -49,6 +49,14 @@ void Skeleton::Apply(const AnimationClip& clip, const Binding& binding, float ti
     }
 }
 
+void Skeleton::Release() {
+    for (Joint& joint : m_Joints) {
+        joint.pose = kAtRest;
+        joint.Write();
+    }
+    m_Joints.clear();
+}
+
 void Skeleton::Joint::FadeIn(float weight) {
     // A wheel that has spun most of the way round must not unwind.
     Vec3& from = fadeFrom[AnimationClip::kTurn];

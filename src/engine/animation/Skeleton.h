@@ -19,6 +19,8 @@ public:
     void BeginFade();
     // The weight is the clip's share against the remembered pose.
     void Apply(const AnimationClip& clip, const Binding& binding, float time, float weight);
+    // Puts the joints back at rest and forgets them.
+    void Release();
 
 private:
     using Pose = std::array<Vec3, AnimationClip::kChannelCount>;

@@ -56,6 +56,13 @@ Tween& Tween::MoveY(float height, float seconds, Ease ease) {
     return Append(seconds, ease, FromPresent([this] { return Owner().LocalPosition().y; }, set));
 }
 
+Tween& Tween::Turn(Quat rotation, float seconds, Ease ease) {
+    const auto set = [this, rotation](Quat from, float share) {
+        Owner().SetLocalRotation(Slerp(from, rotation, share));
+    };
+    return Append(seconds, ease, FromPresent([this] { return Owner().LocalRotation(); }, set));
+}
+
 Tween& Tween::Scale(Vec3 scale, float seconds, Ease ease) {
     const auto set = [this, scale](Vec3 from, float share) { Owner().SetLocalScale(Blend(from, scale, share)); };
     return Append(seconds, ease, FromPresent([this] { return Owner().LocalScale(); }, set));

@@ -6,7 +6,7 @@
 namespace plink {
 
 // A sequence of eased changes that runs once on an object, step after step, and then removes itself. It stands still
-// while the object is hidden. Moves and scales are local and start from wherever their step finds the object.
+// while the object is hidden. Moves, turns and scales are local and start from wherever their step finds the object.
 //
 //     Tween::On(building).MoveY(1.0f, 0.2f, Ease::OutQuart).Together().Scale(Vec3(2.0f), 0.2f).Wait(1.0f).Call(done);
 class Tween : public Component {
@@ -18,6 +18,7 @@ public:
 
     Tween& Move(Vec3 position, float seconds, Ease ease = Ease::OutQuad);
     Tween& MoveY(float height, float seconds, Ease ease = Ease::OutQuad);
+    Tween& Turn(Quat rotation, float seconds, Ease ease = Ease::OutQuad);
     Tween& Scale(Vec3 scale, float seconds, Ease ease = Ease::OutQuad);
     // Any float, vector or colour, through its setter.
     template <class T>

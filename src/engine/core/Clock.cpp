@@ -73,6 +73,10 @@ void Clock::Simulate(double unixSeconds, int utcOffsetSeconds) {
     s_Simulated = true;
 }
 
+bool Clock::IsSimulated() {
+    return s_Simulated;
+}
+
 void Clock::Advance(double seconds) {
     s_SimulatedSeconds += seconds;
 }

@@ -26,6 +26,7 @@ public:
 
     // From here on the clock moves only with the engine's frames and with Advance.
     static void Simulate(double unixSeconds, int utcOffsetSeconds = 0);
+    static bool IsSimulated();
     // Moves a simulated clock, backwards too; does nothing to the real one.
     static void Advance(double seconds);
 };

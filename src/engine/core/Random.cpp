@@ -36,6 +36,11 @@ float Random::Value() {
     return float(Generator()() >> (64 - kFloatBits)) / float(1 << kFloatBits);
 }
 
+Vec2 Random::InsideUnitCircle() {
+    const float angle = Range(0.0f, 2.0f * kPi);
+    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
+}
+
 Vec3 Random::InsideUnitSphere() {
     const Vec3 direction = OnUnitSphere();
     return direction * std::cbrt(Value());

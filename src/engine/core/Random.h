@@ -14,6 +14,7 @@ public:
     static float Range(float min, float max);
     // 0 to 1.
     static float Value();
+    static Vec2 InsideUnitCircle();
     static Vec3 InsideUnitSphere();
     static Vec3 OnUnitSphere();
 };

@@ -58,6 +58,7 @@ public:
 
     // Where the mouse or the last touch is.
     static Vec2 PointerPosition();
+    static bool IsButtonHeld(MouseButton button);
     static bool WasButtonPressed(MouseButton button);
     static bool WasButtonReleased(MouseButton button);
     // Notches turned in this frame, positive away from the player; 0 when a widget under the pointer took them.

@@ -102,6 +102,10 @@ Vec2 Input::PointerPosition() {
     return State().m_Pointer;
 }
 
+bool Input::IsButtonHeld(MouseButton button) {
+    return State().m_Buttons.held[std::size_t(button)];
+}
+
 bool Input::WasButtonPressed(MouseButton button) {
     return State().m_Buttons.pressed[std::size_t(button)];
 }

@@ -85,12 +85,12 @@ TEST_F(AnimatorTest, AHeldConditionDoesNotRestartItsStateButATriggerDoes) {
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerLapEvenInALongFrame) {
-    m_Animator.AddState(AnimationClip("tick", 0.1f).Loop().Fire(0.1f, "End").Fire(0.0f, "Begin"));
+    m_Animator.AddState(AnimationClip("tick", 0.1f).Loop().Fire(0.1f, "End").Fire(0.0f, "Begin", 7));
     m_Animator.On("End", Note<>("end"));
-    m_Animator.On("Begin", Note<>("begin"));
+    m_Animator.OnWithArgument("Begin", {&m_Model, [this](int number) { m_Notes.push_back(std::to_string(number)); }});
     Step(0.25f);
     Step(0.01f);
-    EXPECT_THAT(m_Notes, ElementsAre("begin", "end", "begin", "end", "begin"));
+    EXPECT_THAT(m_Notes, ElementsAre("7", "end", "7", "end", "7"));
 }
 
 TEST_F(AnimatorTest, AnEventThatChangesStateOrHidesTheObjectDropsTheRestOfTheClip) {
@@ -116,13 +116,12 @@ TEST_F(AnimatorTest, DrivenPropertyReachesItsLastKeyExactly) {
     EXPECT_TRUE(m_Animator.IsInState("Done"));
 }
 
-TEST_F(AnimatorTest, AFadeBlendsFromThePresentPose) {
+TEST_F(AnimatorTest, CrossFadeBlendsFromThePresentPose) {
     m_Animator.AddState("Up", Raise());
     m_Animator.AddState("Rest");
-    m_Animator.AddTransition("Up", "Rest").OnTrigger("Lower").Fade(0.5f);
     m_Animator.Play("raise", 1.0f);
     Step(0.25f);
-    m_Animator.SetTrigger("Lower");
+    m_Animator.CrossFade("Rest", 0.5f);
     for (const float expected : {2.5f, 2.0f}) {
         Step(0.25f);
         EXPECT_EQ(ArmHeight(), expected);
