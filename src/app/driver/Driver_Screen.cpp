@@ -80,12 +80,12 @@ void Driver::TapWhileShown(const Command& command) {
 }
 
 void Driver::FollowPointer(const Command& command) {
-    const std::optional<int> wanted = command.Count() > 0 ? std::optional(RoundToInt(command.Number(0))) : std::nullopt;
-    for (int taps = 0; taps != wanted; ++taps) {
+    const bool counted = command.Count() > 0;
+    for (int taps = 0; !counted || taps < command.Number(0); ++taps) {
         if (!Shown::FindPointer())
             RunSeconds(kPointerPatienceSeconds);
         const std::optional<Vec2> point = Shown::FindPointer();
-        if (!point && (wanted || taps == 0))
+        if (!point && (counted || taps == 0))
             throw CommandFailure("the pointer is not shown");
         if (!point)
             return;

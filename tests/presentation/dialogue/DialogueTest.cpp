@@ -8,6 +8,8 @@
 #include "presentation/dialogue/UI_DialogueScript.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace plink {
 namespace {
 
@@ -67,8 +69,9 @@ TEST_F(DialogueTest, ALineComesInByCharactersNotBytes) {
 }
 
 TEST_F(DialogueTest, PlatesAndPortraitsFollowTheLine) {
-    Open(std::string(kNibSpeaks) + "PLK_TUTORIAL_DIALOGUE_002\tPLK_TUTORIAL_TIKO_NAME\t2\tDEFAULT\tTIKO_HAPPY\n" +
-             "PLK_TUTORIAL_DIALOGUE_003\tPLK_TUTORIAL_TIKO_NAME\t-1\tTIKO_HAPPY\tNIB_SAD",
+    Open(fmt::format("{}PLK_TUTORIAL_DIALOGUE_002\tPLK_TUTORIAL_TIKO_NAME\t2\tDEFAULT\tTIKO_HAPPY\n"
+                     "PLK_TUTORIAL_DIALOGUE_003\tPLK_TUTORIAL_TIKO_NAME\t-1\tTIKO_HAPPY\tNIB_SAD",
+                     kNibSpeaks),
          40);
     Play("wait 3\n see LeftName\n see-no RightName\n see LeftPortrait\n see RightPortrait\n tap Dialogue");
     Play("wait 3\n see-no LeftName\n see RightName\n see-no LeftPortrait\n see RightPortrait\n tap Dialogue");

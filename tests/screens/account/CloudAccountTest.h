@@ -28,7 +28,8 @@ protected:
 
     // A device with an account of its own, which the cloud knows. Returns its user id.
     std::string StartDevice(const std::string& name) {
-        Play("device " + name + "\n skip-tutorial");
+        Play("device " + name);
+        Play("skip-tutorial");
         Synchronise();
         return Account().GetUID();
     }
