@@ -9,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/Logging.h"
+#include "presentation/sound/Audio_BuildingData.h"
 #include "presentation/sound/Audio_DataController.h"
 #include "world/raids/TowerComponent.h"
 #include "world/tiles/Tile_DataScript.h"
@@ -77,11 +78,26 @@ TEST_F(ToolScenesTest, ManyModelsPlayTogetherAndComeBackToTheirPlaces) {
     const auto& tester = InScene<Ruvo_AnimTester>();
     const Handle<SceneObject> troop = tester.testObjects.back();
     const Vec3 place = troop->Position();
-    Play("see \"Multiples\"\n press down\n press k\n press m\n press 5\n press l\n wait 5");
+    Play("see \"Multiples\"\n press down\n press m\n press 5\n press l\n wait 5");
     EXPECT_FALSE(troop);
     EXPECT_EQ(tester.testObjects.back()->Position(), place);
     for (const Handle<SceneObject>& model : tester.testObjects)
         EXPECT_TRUE(model->IsActive() && model->GetInChildren<MeshRenderer>()->IsEnabled()) << model->Name();
+}
+
+TEST_F(ToolScenesTest, AlertedBuildingsSoundTheAlarmAndCalmDown) {
+    OpenTool("AnimTesterMultiples");
+    const auto buildings = Scenes::ActiveRoot().GetAllInChildren<Audio_BuildingData>();
+    const auto countIn = [&](std::string_view state) {
+        return std::ranges::count_if(buildings, [&](const Audio_BuildingData* building) {
+            return building->Owner().Get<Animator>()->IsInState(state);
+        });
+    };
+    Play("wait 1\n press k\n wait 0.1");
+    EXPECT_EQ(countIn("Alert"), 6);
+    EXPECT_TRUE(std::ranges::any_of(buildings, &Audio_BuildingData::IsAudioCalmToAlertPlaying));
+    Play("wait 3");
+    EXPECT_EQ(countIn("Idle"), 6);
 }
 
 TEST_F(ToolScenesTest, TheTesterTakesAListedModelAModelWithoutClipsOrNone) {

@@ -8,8 +8,8 @@ namespace plink {
 
 class Button;
 
-// The development build's menu, which F2 opens in any scene. It leads to the
-// cheats (also F3), to each tool scene and back to the game, and switches the island's gizmos.
+// The development build's menu, which F2 opens in any scene. It leads to the cheats (also F3), to each tool scene and
+// back to the game, and switches the island's gizmos.
 class Launcher : public Component {
 public:
     static void Build(SceneObject& root);

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "presentation/models/ItemModels.h"
+#include "presentation/sound/Audio_BuildingData.h"
 #include "presentation/sound/Audio_DataController.h"
 #include "world/raids/TowerComponent.h"
 
@@ -41,15 +42,28 @@ Items Buildings(bool towers) {
 }
 
 // In the game a dead tower only turns invisible. Here it goes, so that the tester brings it back.
+void RemoveOnDeath(SceneObject& model, TowerComponent& tower) {
+    const auto remove = [&tower, &model] { tower.CallLater(kTowerRemovalSeconds, {&model, &SceneObject::Destroy}); };
+    tower.m_Top->Get<Animator>()->On("KillUnit", {&tower, remove});
+}
+
+// Nothing alerts a building on the island, where one without moving parts has no animator at all.
+void AddAlertState(SceneObject& building) {
+    if (!building.Get<Animator>())
+        building.Add<Animator>().AddState("Idle", AnimationClip::Load("building_idle"));
+    Animator& animator = *building.Get<Animator>();
+    animator.AddState("Alert", AnimationClip::Load("building_alert"));
+    animator.AddTransition("Idle", "Alert").OnTrigger("Alert");
+    animator.AddTransition("Alert", "Idle").AtEnd();
+}
+
 ObjectTemplate TestModel(const ItemModel& item) {
     return {item.id, [exhibit = ExhibitOfItem(item.id)](SceneObject& model) {
                 exhibit.build(model);
-                auto* tower = model.GetInChildren<TowerComponent>();
-                if (tower && tower->m_Top)
-                    tower->m_Top->Get<Animator>()->On(
-                        "KillUnit", {tower, [tower, &model] {
-                                         tower->CallLater(kTowerRemovalSeconds, {&model, &SceneObject::Destroy});
-                                     }});
+                if (model.Get<Audio_BuildingData>())
+                    AddAlertState(model);
+                if (auto* tower = model.GetInChildren<TowerComponent>(); tower && tower->m_Top)
+                    RemoveOnDeath(model, *tower);
             }};
 }
 

@@ -26,11 +26,6 @@ void SetRudar(const PlinkNumber& rudar) {
     GlobalEvents::SendRudarChanged();
 }
 
-void SetGems(int gems) {
-    Account().SetGems(gems);
-    GlobalEvents::SendGemsChanged();
-}
-
 void ResetAchievements() {
     PlayerPreferenceInterface& stored = economy::Preferences();
     for (auto& [id, category] : AchievementsDataManager::Instance()->GetAchievements()) {
@@ -97,7 +92,8 @@ void DebugShowMeTheMoneyBtn::HandleClick() {
         break;
     case TAKE_MONEYGEMS:
         SetRudar(PlinkNumber(0));
-        SetGems(0);
+        Account().SetGems(0);
+        GlobalEvents::SendGemsChanged();
         break;
     case SET_CURRENTKOINS_NEGATIVE:
         SetRudar(PlinkNumber("951.-974.555.555", 0));
@@ -120,7 +116,7 @@ void DebugShowMeTheMoneyBtn::HandleClick() {
 }
 
 void DebugShowMeTheMoneyBtn::DebugAddGems() {
-    SetGems(Account().GetGems() + kGemsGiven);
+    Account().IncrementGems(kGemsGiven);
 }
 
 void DebugShowMeTheMoneyBtn::DebugAddRudar(int multi) {

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 namespace plink {
+
 void UniqueFontParser::OnStart() {
     std::string list;
     std::unordered_set<std::string> seen;

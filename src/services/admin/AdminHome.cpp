@@ -36,8 +36,8 @@ std::vector<std::string> IdsAfter(const std::string& marker, const std::vector<s
 
 void AdminHome::OnEnable() {
     sendMailBtn->OnClicked.Add(this, &AdminHome::OnSendMailBtnClicked);
-    getUserIdDevBtn->OnClicked.Add(this, [this] { ListAllUserId(eHost::DEVELOPMENT); });
-    getUserIdLiveBtn->OnClicked.Add(this, [this] { ListAllUserId(eHost::PRODUCTION); });
+    getUserIdDevBtn->OnClicked.Add(this, &AdminHome::OnGetUserIdBtnClicked);
+    getUserIdLiveBtn->OnClicked.Add(this, &AdminHome::OnGetUserIdLIVEBtnClicked);
     getDataDevBtn->OnClicked.Add(this, [this] { OnGetDataBtnClicked(eHost::DEVELOPMENT); });
     getDataLiveBtn->OnClicked.Add(this, [this] { OnGetDataBtnClicked(eHost::PRODUCTION); });
 }

@@ -26,6 +26,8 @@ private:
 
     void Init();
     void OnSendMailBtnClicked();
+    void OnGetUserIdBtnClicked() { ListAllUserId(eHost::DEVELOPMENT); }
+    void OnGetUserIdLIVEBtnClicked() { ListAllUserId(eHost::PRODUCTION); }
     void OnGetDataBtnClicked(eHost env);
 
     void ListAllUserId(eHost env);

@@ -23,8 +23,8 @@ constexpr std::size_t kLongestLineShown = 600;
 
 void DataDownload::OnEnable() {
     closeButton->OnClicked.Add(this, &DataDownload::OnCloseButtonClicked);
-    prevButton->OnClicked.Add(this, [this] { TurnPage(-1); });
-    nextButton->OnClicked.Add(this, [this] { TurnPage(1); });
+    prevButton->OnClicked.Add(this, &DataDownload::OnPrevButtonClicked);
+    nextButton->OnClicked.Add(this, &DataDownload::OnNextButtonClicked);
     for (int slot = 0; slot < maxItem; ++slot)
         idButtonList[slot]->OnClicked.Add(this, [this, slot] { OnIDButtonClicked(slot); });
 }

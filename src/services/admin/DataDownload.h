@@ -28,6 +28,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnPrevButtonClicked() { TurnPage(-1); }
+    void OnNextButtonClicked() { TurnPage(1); }
     void TurnPage(int pages);
     void CheckPage();
     void InitIdButton();

@@ -28,6 +28,14 @@ std::string Trimmed(const InputField& input) {
     return std::string(Strings::Trim(input.GetText()));
 }
 
+Picture LoadBuildingSprite(const std::string& name) {
+    return Pictures::Find("UI/UIAssets/BuildingIcons/" + name);
+}
+
+Picture LoadTroopSprite(const std::string& name) {
+    return Pictures::Find("UI/UIAssets/UnitIcons/" + name);
+}
+
 } // namespace
 
 std::vector<Handle<InputField>> SendMail::AllInputs() const {
@@ -127,9 +135,11 @@ bool SendMail::VerifyMessage(std::string_view txt) {
 
 // An item is known by its having an icon.
 bool SendMail::CheckItemID() {
-    const std::string folder =
-        ChosenReward() == RewardTypeEnum::BUILDINGS ? "UI/UIAssets/BuildingIcons/" : "UI/UIAssets/UnitIcons/";
-    const Picture icon = IsItemReward(ChosenReward()) ? Pictures::Find(folder + Trimmed(*itemIDInput)) : Picture();
+    Picture icon;
+    if (ChosenReward() == RewardTypeEnum::BUILDINGS)
+        icon = LoadBuildingSprite(Trimmed(*itemIDInput));
+    else if (ChosenReward() == RewardTypeEnum::TROOPS)
+        icon = LoadTroopSprite(Trimmed(*itemIDInput));
     itemIcon->SetPicture(icon);
     itemIDInput->m_Label->SetColor(icon ? kit::kInk : kit::kBadInk);
     return bool(icon);

@@ -58,7 +58,12 @@ void SendMailConfirmation::OnSendButtonClicked() {
 void SendMailConfirmation::ShowOutcome(bool isSuccess) {
     resultText->SetText(isSuccess ? "Success!" : "Sent failed..");
     resultText->SetColor(isSuccess ? kit::kGoodInk : kit::kBadInk);
-    CallLater(kOutcomeSeconds, &SendMailConfirmation::OnCancelButtonClicked);
+    StartRoutine(AutoClose());
+}
+
+Routine SendMailConfirmation::AutoClose() {
+    co_await Seconds(kOutcomeSeconds);
+    OnCancelButtonClicked();
 }
 
 void SendMailConfirmation::OnCancelButtonClicked() {

@@ -24,6 +24,7 @@ private:
     void OnSendButtonClicked();
     void OnCancelButtonClicked();
     void ShowOutcome(bool isSuccess);
+    Routine AutoClose();
 
     // Apart from the summary, which holds typed text and so takes no markup.
     Handle<Text> m_EnvironmentText;

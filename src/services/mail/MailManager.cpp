@@ -32,10 +32,6 @@ LanguageEnum PlayerLanguage() {
     return PlayerPreferenceInterface::Instance()->GetLanguagePref();
 }
 
-void Upload(const std::string& uid, const MailList& mails) {
-    Connection::Instance()->UploadMail(uid, MailListToJson(mails));
-}
-
 void MarkExpired(MailList& mails) {
     const int now = TimeUtility::GetCurrentTimeStampInSeconds();
     for (MailObject& mail : mails)
@@ -117,15 +113,18 @@ Routine MailManager::Deliver(std::string uid, ProcessMailList action) {
     std::optional<MailList> list;
     co_await DownloadList(uid, list);
     m_MailList = list.value_or(MailList());
-    MarkExpired(m_MailList);
+    co_await CheckMailLanguage(uid);
+    action(m_MailList);
+}
 
+Routine MailManager::CheckMailLanguage(std::string uid) {
+    MarkExpired(m_MailList);
     const LanguageEnum language = PlayerLanguage();
     const auto needsTranslation = [language](const MailObject& mail) {
         return mail.status != MailStatusEnum::EXPIRED && mail.language != language;
     };
     if (std::ranges::any_of(m_MailList, needsTranslation))
         co_await UpdateMailData(uid, language);
-    action(m_MailList);
 }
 
 // Translates the list, and stores it so that the texts need not be fetched again.
@@ -154,7 +153,7 @@ Routine MailManager::UpdateMailData(std::string uid, LanguageEnum language) {
         }
     }
     if (stored && m_MailList != *stored)
-        Upload(uid, m_MailList);
+        UploadList(uid);
     MarkExpired(m_MailList);
 }
 
@@ -169,7 +168,7 @@ Routine MailManager::Prune(std::string uid, bool hasExpiredMail, bool isMailClai
         return (hasExpiredMail && mail.IsExpired(now)) || (isMailClaimed && std::ranges::count(claimed, mail.mailId));
     };
     if (std::erase_if(m_MailList, goes) > 0)
-        Upload(uid, m_MailList);
+        UploadList(uid);
 }
 
 Routine MailManager::Append(MailObject mail) {
@@ -181,7 +180,7 @@ Routine MailManager::Append(MailObject mail) {
     }
     m_MailList = std::move(*list);
     m_MailList.push_back(mail);
-    Upload(mail.recipientId, m_MailList);
+    UploadList(mail.recipientId);
 }
 
 // --- The periodic check
@@ -224,7 +223,12 @@ void MailManager::MarkIfUnread(const MailList& mails) const {
         PlayerUIManager::Instance()->UpdateMailNotificationIcon(true);
 }
 
-// --- Reading
+// --- Reading and writing
+
+void MailManager::UploadList(const std::string& uid) {
+    m_IsUploading = true;
+    Connection::Instance()->UploadMail(uid, MailListToJson(m_MailList), {this, [this](bool) { m_IsUploading = false; }});
+}
 
 Routine MailManager::Download(std::string key, CloudRead& read) {
     const auto answer = std::make_shared<std::optional<CloudRead>>();
@@ -237,6 +241,9 @@ Routine MailManager::Download(std::string key, CloudRead& read) {
 Routine MailManager::DownloadList(std::string uid, std::optional<MailList>& list) {
     if (!CanNameInbox(uid))
         co_return;
+    // A read could overtake the write before it, and what it brings would then be written back over that.
+    while (m_IsUploading)
+        co_await NextFrame();
     CloudRead read;
     co_await Download(Connection::GetServerMailFilename(uid), read);
     list = ReadMailList(read);

@@ -51,9 +51,11 @@ private:
     Routine Deliver(std::string uid, ProcessMailList action);
     Routine Prune(std::string uid, bool hasExpiredMail, bool isMailClaimed);
     Routine Append(MailObject mail);
+    Routine CheckMailLanguage(std::string uid);
     Routine UpdateMailData(std::string uid, LanguageEnum language);
     Routine CheckForUnreadMail();
 
+    void UploadList(const std::string& uid);
     Routine Download(std::string key, CloudRead& read);
     Routine DownloadList(std::string uid, std::optional<MailList>& list);
     void MarkIfUnread(const MailList& mails) const;
@@ -66,6 +68,7 @@ private:
     bool m_IsInit = false;
     bool m_IsInMailPanel = false;
     bool m_IsCheckUpdate = false;
+    bool m_IsUploading = false;
 };
 
 } // namespace plink

@@ -137,6 +137,16 @@ TEST_F(MailTest, NeverWritesAfterABadRead) {
     Play("wait 125\n see Mail/Mark");
 }
 
+TEST_F(MailTest, TheListIsNotReadWhileItsWriteIsUnderWay) {
+    Requests().clear();
+    m_Driver.World().fault = {2, CloudFault::Kind::TimeOut};
+    for (const int gems : {1, 2})
+        Inbox().SendLocalMail(RewardTypeEnum::GEMS, gems, "MENU_MAIL_TITLE");
+    RunSeconds(5);
+    EXPECT_THAT(Requests(), ElementsAre("get " + Key(), "put " + Key()));
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::count(Requests(), "put " + Key()) == 2; }, 60));
+}
+
 TEST_F(MailTest, TheScreenIsServedAfterABusyInboxAndAfterTheNetworkReturns) {
     Post({Gems("a")});
     FailNextRequest(CloudFault::Kind::TimeOut);
