@@ -227,7 +227,8 @@ void MailManager::MarkIfUnread(const MailList& mails) const {
 
 void MailManager::UploadList(const std::string& uid) {
     m_IsUploading = true;
-    Connection::Instance()->UploadMail(uid, MailListToJson(m_MailList), {this, [this](bool) { m_IsUploading = false; }});
+    Connection::Instance()->UploadMail(uid, MailListToJson(m_MailList),
+                                       {this, [this](bool) { m_IsUploading = false; }});
 }
 
 Routine MailManager::Download(std::string key, CloudRead& read) {
