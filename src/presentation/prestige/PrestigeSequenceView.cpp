@@ -17,6 +17,7 @@ namespace {
 constexpr Color kNight = Color::Hex(0x1D1646);
 constexpr int kPicturePixels = 640;
 constexpr float kFadeSeconds = 0.4f;
+constexpr float kFlareFadeSeconds = 1.2f;
 // The prestige music reaches its climax this long after it starts.
 constexpr float kSequenceSeconds = 8.0f;
 
@@ -86,8 +87,8 @@ void PrestigeSequence_Controller::Build(SceneObject& root) {
     fader.SetColor(kNight.WithAlpha(0.0f));
     fader.SetTakesTouches(true);
     const Stage stage = AddStage(canvas.Owner());
-    auto& flare =
-        AddImage({canvas, "Flare", At::Center(110, 110).Moved(0, 260)}, "effects/glare").Owner().Add<LensFlare>();
+    Image& glare = AddImage({canvas, "Flare", At::Center(110, 110).Moved(0, 260)}, "effects/glare");
+    auto& flare = glare.Owner().Add<LensFlare>();
     flare.SetBrightness(0.0f);
     self.m_Fader = fader;
     self.m_LensFlare = flare;
@@ -107,12 +108,20 @@ void PrestigeSequence_Controller::Build(SceneObject& root) {
             .Drive({&fader, &Image::SetAlpha}, {{0.0f, 0.0f}, {kFadeSeconds, 1.0f}})
             .Drive({&stage.group, &Widget::SetOpacity}, {{kFadeSeconds / 2.0f, 0.0f}, {2.0f * kFadeSeconds, 1.0f}}));
     animator.AddState(SequenceClip(stage, flare));
-    animator.AddState(
-        leave("Outro", 1.2f).Drive({&fader, &Image::SetAlpha}, {{0.0f, 0.0f}}).Fire(0.6f, "RestartBGMAudio"));
+    // The closing dialogue is spoken over the new island.
+    animator.AddState(AnimationClip("Reveal", kFlareFadeSeconds)
+                          .Fire(0.0f, "ResetCamera")
+                          .Drive({&stage.group, &Widget::SetOpacity}, {{0.0f, 0.0f}})
+                          .Drive({&fader, &Image::SetAlpha}, {{0.0f, 0.0f}})
+                          .Drive({&glare, &Image::SetAlpha}, {{0.0f, 1.0f}, {kFlareFadeSeconds, 0.0f}}));
+    animator.AddState(leave("Outro", kFlareFadeSeconds)
+                          .Drive({&fader, &Image::SetAlpha}, {{0.0f, 0.0f}})
+                          .Fire(0.6f, "RestartBGMAudio"));
     animator.AddState(leave("Skip", kFadeSeconds));
     animator.AddTransition(Animator::kAnyState, "Skip").OnTrigger("Skip");
     animator.AddTransition(Animator::kAnyState, "Outro").OnTrigger("Outro");
     animator.AddTransition("FadeIn", "Sequence").OnTrigger("Start").AtEnd();
+    animator.AddTransition("Sequence", "Reveal").OnTrigger("Reveal");
     animator.On("TriggerPrestigeSequenceAudio", {&self, &Self::TriggerPrestigeSequenceAudio});
     animator.On("TriggerZoomAudio", {&self, &Self::TriggerZoomAudio});
     animator.On("ResetCamera", {&self, &Self::ResetCamera});

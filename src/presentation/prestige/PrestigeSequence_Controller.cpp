@@ -39,10 +39,12 @@ void PrestigeSequence_Controller::OnFrame() {
         m_Started = true;
         StartPrestigeDialogue();
     } else if (m_Started && m_LensFlare->Brightness() >= kFullFlare) {
-        if (m_FirstPrestige)
+        if (m_FirstPrestige) {
+            m_Anim->SetTrigger("Reveal");
             OpenCutsceneDialogue("FirstTimePostPrestigeDialogue", kClosingDialogue);
-        else
+        } else {
             EndCinmaticSequence();
+        }
     } else if (WantsToSkip()) {
         Logging::LogWarning("Touch detected!");
         SkipCinematicSequence();

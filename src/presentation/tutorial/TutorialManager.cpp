@@ -72,6 +72,12 @@ void HideWhatIsNotEarnedAt(TutorialQuestEnum state) {
         PortController::Instance()->ShowPort(false);
 }
 
+// The camera was left on what the last quest brought, and its reset button is still locked.
+void ReturnToHomeView() {
+    IslandCamera().ResetCameraAnchor();
+    IslandCamera().ResetCameraAngle();
+}
+
 void WakeHead() {
     HeadController& head = *HeadController::Instance();
     head.ActivateAnimators(true);
@@ -130,6 +136,7 @@ void TutorialManager::StartNextTutorialQuest(int whichStage) {
     if (whichStage == 0) {
         StartOpening();
     } else if (whichStage > 0 && whichStage < kTutorialQuestCount) {
+        Logging::Log("[TutorialManager] [Tutorial Quest " + std::to_string(whichStage) + " START]");
         m_CurrentState = StartOfQuest(whichStage);
         HideWhatIsNotEarnedAt(m_CurrentState);
         if (m_CurrentState == PHASE1_QUEST1START)
@@ -139,6 +146,7 @@ void TutorialManager::StartNextTutorialQuest(int whichStage) {
         PointAt(Hud().m_DailyButton.Get());
         StartRoutine(StartTutorialDialogue(m_CurrentState));
     } else if (whichStage == kTutorialQuestCount) {
+        Logging::Log("[TutorialManager] [Tutorial END]");
         m_CurrentState = PHASE1_TUTORIALEND;
         StartRoutine(StartTutorialDialogue(m_CurrentState));
     }
@@ -147,6 +155,7 @@ void TutorialManager::StartNextTutorialQuest(int whichStage) {
 
 // The camera circles a silent island before anybody speaks.
 void TutorialManager::StartOpening() {
+    Logging::Log("[TutorialManager] In Tutorial Start Phase");
     m_CurrentState = PHASE1_QUEST0START;
     Hud().HideAllCanvasesForTutorial();
     TappingManager::Instance()->SetBlockTaps(true);
@@ -181,6 +190,8 @@ void TutorialManager::HandleDialogComplete(int dialogueType) {
         IslandCamera().m_RotationAngle = 0.0f;
         GlobalEvents::SendTutorialCameraEvent(kHeadShot);
     } else if (IsTutorialInProgress()) {
+        if (m_CurrentState >= PHASE1_QUEST2START && m_CurrentState <= PHASE1_QUEST4START)
+            ReturnToHomeView();
         LoadQuestPopup(m_CurrentState);
     }
 }
@@ -248,6 +259,7 @@ void TutorialManager::HandleTutorialStageComplete(int whichStage) {
         else
             m_PendingPopup = CallLater(kPopupDelaySeconds, &TutorialManager::CompleteTutorialStepFeedback);
         SetTutorialSaveData(whichStage);
+        Logging::Log("[TutorialManager] [Tutorial Quest " + std::to_string(whichStage - 1) + " End]");
         CelebrateStage();
     }
     Hud().CheckTutorialButtonDisplay(m_CurrentState);

@@ -3,6 +3,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/core/Time.h"
 #include "engine/ui/kit/Kit.h"
+#include "presentation/dialogue/UI_DialogueScript.h"
 
 namespace plink {
 
@@ -36,7 +37,8 @@ void TutorialPointer::Build(SceneObject& root) {
 void TutorialPointer::OnAnimate() {
     // A layer of its own, just over the one that it hangs in, also frees it from a list's clipping.
     m_Canvas->SetSortOrder(m_Canvas->SortOrderAbove() + 1);
-    m_Canvas->SetOpacity(IsScrolledAway() ? 0.0f : 1.0f);
+    // While a dialogue is open, what it points at cannot be touched.
+    m_Canvas->SetOpacity(IsScrolledAway() || UI_DialogueScript::IsAnyOpen() ? 0.0f : 1.0f);
 
     const bool fromAbove = Owner().Position().y < (kHandSize + kFarthest) * Canvas::PixelsPerUnit();
     m_Wrist->SetLocalEuler({0.0f, 0.0f, fromAbove ? 180.0f - kLeanDegrees : kLeanDegrees});

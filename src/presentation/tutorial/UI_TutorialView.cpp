@@ -53,8 +53,8 @@ void UI_Tutorial::Build(SceneObject& root) {
     window.SetClipsChildren(true);
     MakePressable<UI_Button>(window).OnClick({&help, &UI_Tutorial::ClickOnImage});
     help.m_ScrollRectContent = AddRow({window, "Strip", At::Left(kFit)}, 0);
-    // Near the picture's edge, so that the hand covers neither its subject nor the text.
-    help.m_PageAnchor = AddGroup({window, "PageAnchor", At::TopRight(0, 0).Inset(72, 328)}).Owner();
+    // In the page's corner, so that the hand covers neither the picture nor the text.
+    help.m_PageAnchor = AddGroup({window, "PageAnchor", At::BottomRight(0, 0).Inset(72, 12)}).Owner();
     help.m_Marks = AddRow({panel.body, "Marks", At::Top(kMarkSize.y)});
 }
 

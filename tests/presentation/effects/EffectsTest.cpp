@@ -12,9 +12,12 @@
 #include "presentation/effects/FloatingTextFXScript.h"
 #include "presentation/effects/FloatingTextPoolManager.h"
 #include "presentation/effects/ParticleSystemDestroy.h"
+#include "presentation/effects/SpecialAbilities.h"
 #include "presentation/effects/VaziFXPoolManager.h"
+#include "presentation/hq/HQ_HeadScaleBasedOnLvl.h"
 #include "presentation/prestige/PrestigeSequence_Controller.h"
 #include "presentation/speech/UI_SpeechBubble.h"
+#include "support/Mix.h"
 
 namespace plink {
 namespace {
@@ -57,6 +60,25 @@ TEST_F(EffectsTest, EveryOneShotEffectShowsSomethingAndRemovesItself) {
         EXPECT_TRUE(RunUntil([&] { return !effect; }, 5.0)) << path;
     }
     EXPECT_GE(effects, 18);
+}
+
+TEST_F(EffectsTest, TheHeadGrowsUntilLevel100) {
+    Play("skip-tutorial");
+    for (const auto& [level, scale] : {std::pair{50, 0.75f}, {250, 1.0f}}) {
+        Play("give hq " + std::to_string(level));
+        EXPECT_FLOAT_EQ(RunningOnes<HQ_HeadScaleBasedOnLvl>().at(0)->Owner().LocalScale().y, scale);
+    }
+}
+
+TEST_F(EffectsTest, AutoTapDancesFor21SecondsAndKeepsItsHammers) {
+    Play("skip-tutorial\n give hq 100\n tap BOOST_AUTOTAP_Button\n wait 20");
+    EXPECT_EQ(RunningOnes<SpecialAbility1>().size(), 1u);
+    EXPECT_THAT(Mix::AudibleClips(), testing::Contains("music_auto_tap"));
+
+    Play("wait 7");
+    EXPECT_THAT(RunningOnes<SpecialAbility1>(), testing::IsEmpty());
+    EXPECT_THAT(Mix::AudibleClips(), testing::Not(testing::Contains("music_auto_tap")));
+    EXPECT_NE(Scenes::ActiveRoot().FindBelow("Hammers"), nullptr);
 }
 
 TEST_F(EffectsTest, ASeasonalDecorationComesBackWithItsSeason) {
@@ -121,7 +143,8 @@ protected:
             return !m_Cutscene;
         }));
         EXPECT_EQ(m_Ends, 1);
-        Play("tap MenuArrow");
+        Play("tap MenuArrow\n wait 1");
+        EXPECT_THAT(Mix::AudibleClips(), testing::Contains("music_island"));
     }
 
     Handle<SceneObject> m_Cutscene;

@@ -1,0 +1,66 @@
+#include "support/GameTest.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "support/Mix.h"
+
+#include <set>
+
+namespace plink {
+namespace {
+
+// What a player of the whole game hears, through the loopback device.
+class GameMixTest : public GameTest {
+protected:
+    void SetUp() override {
+        Play("skip-tutorial\n give hq 120\n fill-troops 10\n give rudar 1e12");
+        ASSERT_TRUE(Audio::OpenLoopback());
+    }
+
+    // Fast tapping, purchases, a raid and a boost.
+    Mix PlayAMinute() {
+        Mix::Take();
+        const double start = Time::SinceStart();
+        TapFor(10);
+        Hear("tap MenuArrow\n wait 0.5");
+        Hear("tap HQRow/Buy 10");
+        Hear("tap MenuArrow\n wait 0.5");
+        Hear("raids now\n wait-for Dialogue\n tap-while Dialogue\n wait-for \"appeared!\"");
+        Hear("wait 15");
+        Hear("fight-pirates");
+        Hear("wait-for \"DEFEATED!\"\n tap Cancel\n wait 3\n tap-while Dialogue\n wait 1\n tap BOOST_AUTOTAP_Button");
+        TapFor(25);
+        EXPECT_GE(Time::SinceStart() - start, 60.0);
+        return Mix::Take();
+    }
+
+    std::set<std::string> m_Heard;
+
+private:
+    void Hear(std::string_view script) {
+        Play(script);
+        for (const std::string& clip : Mix::AudibleClips())
+            m_Heard.insert(clip);
+    }
+
+    void TapFor(int seconds) {
+        for (int tap = 0; tap < 8 * seconds; ++tap)
+            Hear("tap-at 0.5 0.3\n wait 0.05");
+    }
+};
+
+TEST_F(GameMixTest, AMinuteHasMusicAmbienceAndCuesAndDoesNotClip) {
+    const Mix mix = PlayAMinute();
+    EXPECT_THAT(m_Heard, testing::IsSupersetOf({"music_island", "music_auto_tap", "music_raid", "ambience_wind",
+                                                "coin_collect", "ui_hq_level_up"}));
+    EXPECT_GT(mix.Level(), 0.02f);
+    EXPECT_LT(mix.Peak(), 1.0f);
+}
+
+TEST_F(GameMixTest, AMinuteIsSilentWithBothSwitchesOff) {
+    Play("tap Settings\n tap Sound\n tap Music\n back\n wait 1");
+    EXPECT_EQ(PlayAMinute().Peak(), 0.0f);
+}
+
+} // namespace
+} // namespace plink
