@@ -48,7 +48,7 @@ void AddCanvases(PlayerUIManager& hud, SceneObject& root) {
 // The places that other parts of the game fill.
 void AddPlaces(PlayerUIManager& hud) {
     hud.m_HotButtonPanel = AddGroup({*hud.m_MainCanvas, "HotButtons", At::TopLeft(0, 0)});
-    hud.m_ButtonYInterval = -160.0f;
+    hud.m_ButtonYInterval = -172.0f;
     hud.m_PositionsByShape.push_back({hud.m_HotButtonPanel, {96, -240}, {120, -352}});
 
     hud.m_BoostButtons = AddRow({*hud.m_BoostBarCanvas, "BoostButtons", At::Bottom(176).Pivoted(0.5f, 0.5f)}, kWideGap);

@@ -4,6 +4,7 @@
 #include "hud/AppVersion.h"
 #include "hud/widgets/UI_Button.h"
 #include "player_data/preferences/PlayerPreference.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "presentation/tutorial/TutorialQuestEnum.h"
 
 namespace plink {
@@ -31,6 +32,14 @@ TEST_F(PlayerUIManagerTest, AForcedUpdateShowsOnceAndCannotBeDismissedButOnlyOnl
     EXPECT_THAT(m_Driver.World().opened, testing::SizeIs(2));
 
     Play("online off\n restart\n begin\n see-no UI_Popup");
+}
+
+TEST_F(PlayerUIManagerTest, AfterAnUpdateThePatchNotesComeFirstAndThenEachCalendar) {
+    PlayerPreferenceInterface::Instance()->SetViewedPatchNotes("0.1");
+    Play("set season SUMMER\n restart 86400\n begin\n expect panels UI_Popup_PatchNotes\n"
+         "back\n expect panels UI_SeasonalCalendarRewards\n"
+         "back\n wait 2.5\n expect panels UI_CalendarRewards\n"
+         "back\n restart\n begin\n expect panels \"\"");
 }
 
 TEST_F(PlayerUIManagerTest, TheBackKeyClosesATooltipBeforeTheMenuAndLastAsksToQuit) {
@@ -68,10 +77,10 @@ TEST_F(PlayerUIManagerTest, OnEveryShapeOfScreenTheIslandIsTappableAndTheBarsAre
 }
 
 TEST_F(PlayerUIManagerTest, HotButtonsKeepTheirOrderAndCloseRanks) {
+    Play("set season SUMMER\n restart\n begin");
+    Hud().RemoveSeasonalShopHotButton();
     Hud().RemoveDailyHotButton();
     Hud().RemoveAdHotButton();
-    for (const std::string name : {"UI_SeasonalShopHotButton", "UI_QuestButton", "UI_ShopWatchAdsButton"})
-        Templates::Register("Prefab/UI/" + name, [](SceneObject& root) { root.Add<Widget>(); });
     const auto place = [](const Handle<SceneObject>& button) {
         return button->LocalPosition().y / Hud().m_ButtonYInterval;
     };

@@ -14,9 +14,6 @@ using namespace hud;
 
 namespace {
 
-// From this HQ level on, the boost buttons need the room below the bar.
-constexpr int kFirstBoostLevel = 50;
-
 bool IsRaidRunning() {
     return RareEventManager::HasInstance() &&
            RareEventManager::Instance()->GetRareEventState() == RareEventState::RARE_EVENT_STARTED;

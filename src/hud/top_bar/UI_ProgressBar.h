@@ -19,6 +19,8 @@ class UI_ProgressBar : public Singleton<UI_ProgressBar> {
 public:
     // One height for each ClosestAspectRatio.
     using Offsets = std::array<float, 3>;
+    // From this HQ level on, the boost buttons need the room below the bar.
+    static constexpr int kFirstBoostLevel = 50;
 
     // Shows the bar and starts its fade-out timer again, unless it is forced away.
     void RefreshBarTimer();

@@ -19,10 +19,7 @@ namespace plink {
 namespace {
 
 bool IsRaidUnderWay() {
-    if (!RareEventManager::HasInstance())
-        return false;
-    const RareEventState state = RareEventManager::Instance()->GetRareEventState();
-    return state != RareEventState::RARE_EVENT_WAITINGTOSTART && state != RareEventState::RARE_EVENT_ENDED;
+    return RareEventManager::HasInstance() && RareEventManager::Instance()->IsEventInProgress();
 }
 
 } // namespace

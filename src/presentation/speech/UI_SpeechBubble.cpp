@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/kit/Kit.h"
 #include "foundation/GlobalEvents.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr float kWorldSize = 1.25f;
 constexpr float kCanvasSize = 128.0f;
+// Nearer to the camera than this, a bubble keeps its size on the screen, or it would dwarf a troop that is viewed.
+constexpr float kFullSizeDistance = 12.0f;
 
 bool IsSeason() {
     return Global_GameSettings::Instance()->m_CurrentSeason != CurrentSeason::DEFAULT;
@@ -35,7 +38,8 @@ void UI_SpeechBubble::Build(SceneObject& root) {
         bubble.m_SpeechSprite.push_back(Pictures::Find(path));
 
     // The object is at the tip of the bubble's tail. The touch reaches a little beyond the picture.
-    SceneObject& middle = root.AddChild("Middle");
+    bubble.m_Body = root.AddChild("Body");
+    SceneObject& middle = bubble.m_Body->AddChild("Middle");
     middle.SetLocalPosition(kUp * (kWorldSize / 2.0f));
     middle.Add<Collider>().SetSphere(Vec3(0.0f), kWorldSize * 0.65f);
     auto& canvas = middle.Add<Canvas>();
@@ -59,6 +63,9 @@ void UI_SpeechBubble::OnCreate() {
 }
 
 void UI_SpeechBubble::OnFrame() {
+    const float distance = glm::distance(Owner().Position(), Camera::Main()->Owner().Position());
+    m_Body->SetLocalScale(std::min(distance / kFullSizeDistance, 1.0f));
+
     m_SpeechBubbleLifetime -= Time::Delta();
     if (m_SpeechBubbleLifetime <= 0.0f)
         End();

@@ -26,6 +26,7 @@ private:
     void PayRudar() const;
     void End();
 
+    Handle<SceneObject> m_Body;
     Handle<Image> m_DisplayImage;
     std::vector<Picture> m_SpeechSprite;
     Handle<SceneObject> m_Anchor;

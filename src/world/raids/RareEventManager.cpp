@@ -18,7 +18,6 @@
 #include "presentation/camera/PlinkCameraManager.h"
 #include "presentation/dialogue/OpenDialogue.h"
 #include "presentation/sound/SoundInterface.h"
-#include "presentation/tutorial/TutorialManager.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 #include "world/raids/RareSpawnScript.h"
 #include "world/raids/UI_PirateTimer.h"
@@ -35,11 +34,6 @@ namespace {
 constexpr int kRaidDialogueType = 1;
 // The most that a restart holds a raid back.
 constexpr float kMaxGraceSeconds = 30.0f;
-
-bool IsTutorialInProgress() {
-    return TutorialManager::HasInstance() ? TutorialManager::Instance()->IsTutorialInProgress()
-                                          : !PlayerPreference::IsTutorialFinished();
-}
 
 void ShowMessage(const std::string& text) {
     if (PlayerUIManager::HasInstance())
@@ -87,8 +81,13 @@ void RareEventManager::ForEachSubscription(Visitor visit) {
     visit(GlobalEvents::OnUpdateForced, &Self::HandleUpdateForced);
 }
 
-void RareEventManager::OnStart() {
+// The player can be loaded, and an update forced or a dialogue opened, before this manager starts.
+void RareEventManager::Initialise() {
+    ReportDuplicate();
     ForEachSubscription([this](const auto& event, auto handler) { event.Add(this, handler); });
+}
+
+void RareEventManager::OnStart() {
     ResetTimer();
     if (PlayerPreference::IsTutorialFinished()) {
         const float latest = m_RandomSpawnTime - std::min(m_SpawnWindowMinInterval, kMaxGraceSeconds);
@@ -116,7 +115,7 @@ void RareEventManager::StoreElapsedTime() const {
 }
 
 void RareEventManager::OnFrame() {
-    if (m_ForcedUpdateInProgress || IsTutorialInProgress())
+    if (m_ForcedUpdateInProgress || !PlayerPreference::IsTutorialFinished())
         return;
     switch (m_RareEventState) {
     case RARE_EVENT_WAITINGTOSTART:

@@ -49,7 +49,7 @@ public:
     Handle<UI_PirateTimer> m_PirateTimer;
 
 private:
-    void Initialise() override { ReportDuplicate(); }
+    void Initialise() override;
     void OnStart() override;
     void OnFrame() override;
     void OnPause(bool paused) override;

@@ -6,6 +6,7 @@
 #include "foundation/GlobalEvents.h"
 #include "foundation/Logging.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/top_bar/UI_ProgressBar.h"
 #include "player_data/account/UserAccountManager.h"
 #include "presentation/camera/PlinkCameraManager.h"
 #include "world/raids/RareEventManager.h"
@@ -15,8 +16,6 @@ namespace plink {
 namespace {
 
 constexpr float kWarningSeconds = 10.0f;
-// From here on the boost buttons take the timer's usual place.
-constexpr int kFirstBoostLevel = 50;
 
 } // namespace
 
@@ -85,7 +84,7 @@ void UI_PirateTimer::CheckForReposition() {
 }
 
 float UI_PirateTimer::GetRelevantOffset() const {
-    const bool hasBoosts = UserAccountManager::Instance()->GetHQLevel() >= kFirstBoostLevel;
+    const bool hasBoosts = UserAccountManager::Instance()->GetHQLevel() >= UI_ProgressBar::kFirstBoostLevel;
     Logging::LogWarning(hasBoosts ? "[UI_PirateTimer][CheckForReposition] Repositioning to postboost position"
                                   : "[UI_PirateTimer][CheckForReposition] Repositioning to preboost position");
     return (hasBoosts ? m_PostboostPosition : m_PreboostPosition)[int(PlayerUIManager::Instance()->m_AspectMode)];

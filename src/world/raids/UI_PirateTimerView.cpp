@@ -1,5 +1,6 @@
 #include "engine/ui/kit/Kit.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/top_bar/UI_ProgressBar.h"
 #include "world/raids/UI_PirateTimer.h"
 
 namespace plink {
@@ -9,9 +10,8 @@ using namespace kit;
 // It stands where the HQ's progress bar is at other times.
 UI_PirateTimer& UI_PirateTimer::AddTo(PlayerUIManager& hud) {
     auto& timer = hud.Owner().AddChild("RaidCountdown").Add<UI_PirateTimer>();
-    // From the bottom of the screen to the bar's middle.
-    timer.m_PreboostPosition = {232, 248, 320};
-    timer.m_PostboostPosition = {392, 400, 528};
+    timer.m_PreboostPosition = hud.m_ProgressBar->m_PreboostPosition;
+    timer.m_PostboostPosition = hud.m_ProgressBar->m_PostboostPosition;
 
     Widget& root = AddGroup({*hud.m_BoostBarCanvas, "PirateTimer"});
     root.Owner().SetAsFirstSibling();

@@ -79,6 +79,23 @@ TEST_F(RaidTest, EachShipPaysOnceAndTheLastWinsEvenDuringTheWarning) {
                                           HasSubstr(R"("rare_event_won":true,"time_left":10)")));
 }
 
+TEST_F(RaidTest, AWinByTapsPaysTheLootOnTopOfWhatTheTapsEarn) {
+    StartRaid(2);
+    const PlinkNumber before = Account().GetRudar();
+    Play("fight-pirates\n wait-for \"PIRATES DEFEATED!\" 3");
+    ExpectCleanScreen();
+    EXPECT_EQ(Account().GetRudar(), before + TapRate() * PlinkNumber(2 * (150 + 30)));
+}
+
+TEST_F(RaidTest, AWinByTowersAlonePaysTheSameLoot) {
+    Play("fill-island");
+    StartRaid(3);
+    const PlinkNumber before = Account().GetRudar();
+    Play("wait-for \"PIRATES DEFEATED!\" 60");
+    ExpectCleanScreen();
+    EXPECT_EQ(Account().GetRudar(), before + TapRate() * PlinkNumber(3 * 150));
+}
+
 TEST_F(RaidTest, EachOwnedTowerAddsHalfATap) {
     for (int i = 0; i < 4; ++i) {
         auto record = std::make_shared<BuildingCreatedData>();
@@ -173,9 +190,10 @@ TEST_F(RaidTest, ARaidWaitsForAnIdleIslandAndComesOnceAWindow) {
     Play("wait 0.5\n see UI_RARESPAWN_BANNER\n wait 290");
     EXPECT_EQ(State(), RARE_EVENT_ENDED);
     EXPECT_TRUE(RunUntil([] { return State() == RARE_EVENT_WAITINGTOSTART; }, 10.0));
+}
 
-    GlobalEvents::SendUpdateForced();
-    Play("raids now\n wait 5");
+TEST_F(RaidTest, NoRaidComesWhileTheGameAsksForAnUpdate) {
+    Play("raids on\n set required-version 99.0\n restart\n begin\n raids now\n wait 5");
     EXPECT_EQ(State(), RARE_EVENT_WAITINGTOSTART);
 }
 
@@ -194,8 +212,9 @@ TEST_F(RaidTest, EveryHQLevelHasItsBandOfPirates) {
     }
 }
 
-TEST_F(RaidTest, TheCountdownHidesInPictureMode) {
+TEST_F(RaidTest, TheCountdownTakesTheProgressBarsPlaceAndHidesInPictureMode) {
     StartRaid(1);
+    Play("tap-at 0.5 0.5 3\n wait 0.5\n see-no HQProgressBar");
     Play("wait 1\n see Countdown\n tap PictureMode\n wait 1\n see-no Countdown\n tap Back\n wait 1\n see Countdown");
 }
 
