@@ -10,6 +10,8 @@
 #include "foundation/time/TimeUtility.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/panels/UI_Transition_Interface.h"
+#include "player_data/preferences/PlayerPreference.h"
+#include "screens/achievements/UI_QuestButton.h"
 
 namespace plink {
 
@@ -24,6 +26,17 @@ bool CanBeCollected(const DailyAchievementsData& daily) {
 
 bool IsAchievementsScreenOpen() {
     return UI_Transition_Interface::HasInstance() && UI_Transition_Interface::Instance()->m_AchievementsNew;
+}
+
+// Yesterday's dailies can no longer be collected, so the HUD's marks must not call for them.
+void RefreshHudMarks() {
+    if (!PlayerUIManager::HasInstance())
+        return;
+    PlayerUIManager& hud = *PlayerUIManager::Instance();
+    if (PlayerPreference::IsTutorialFinished())
+        hud.HandleAchievementClosed();
+    if (hud.m_DailyButton)
+        hud.m_DailyButton->Get<UI_QuestButton>()->CheckQuestProgress();
 }
 
 int SecondsUntil(double unixSeconds) {
@@ -139,11 +152,12 @@ void AchievementsDataManager::CountSecond() {
     GlobalEvents::SendDailyAchievementTimerEvent();
 }
 
-// The screen's rows point into the dailies, so the new day waits until it has closed.
+// The new day waits until the screen has closed, so that no row changes under the player's finger.
 Routine AchievementsDataManager::CheckForAchievementsPanel() {
     co_await Until([] { return !IsAchievementsScreenOpen(); });
     CheckTimestamps(true);
     m_AchievementsCheckStarted = false;
+    RefreshHudMarks();
 }
 
 } // namespace plink

@@ -141,25 +141,33 @@ void AchievementsScreen::ShowTabChosen(int index) {
 }
 
 int AchievementsScreen::FillRows(AchievementTabEnum tab, const RowSource& rowAt) {
-    int count = 0;
-    const auto fill = [&](const auto& entries, bool withEntrance) {
-        for (const auto* entry : entries) {
-            UI_Achievements_Item& row = rowAt(count++);
-            row.Initialise(*entry);
-            if (withEntrance)
-                row.PlayEntrance();
-        }
+    const auto fill = [&rowAt](const auto& entries) {
+        int count = 0;
+        for (const auto* entry : entries)
+            rowAt(count++).Initialise(*entry);
+        return count;
     };
-    const bool story = m_QuestChain->m_SelectedTab != kNormalQuestsSubTab;
-    if (tab == AchievementTabEnum::DAILY)
-        fill(RecordsOf(Achievements().GetDailyAchievements()), false);
-    else if (tab == AchievementTabEnum::ALL_TIME)
-        fill(CategoriesInOrder(), false);
-    else if (tab == AchievementTabEnum::QUEST && story)
-        fill(StoryStagesInOrder(), true);
-    else if (tab == AchievementTabEnum::QUEST)
-        fill(ActiveQuests(), false);
-    Show(m_EmptyQuests, story && count == 0);
+    switch (tab) {
+    case AchievementTabEnum::DAILY:
+        return fill(RecordsOf(Achievements().GetDailyAchievements()));
+    case AchievementTabEnum::ALL_TIME:
+        return fill(CategoriesInOrder());
+    case AchievementTabEnum::QUEST:
+        Show(m_EmptyQuests, false);
+        return m_QuestChain->m_SelectedTab == kNormalQuestsSubTab ? fill(ActiveQuests()) : SetStoryQuestModule(rowAt);
+    default:
+        return 0;
+    }
+}
+
+int AchievementsScreen::SetStoryQuestModule(const RowSource& rowAt) {
+    int count = 0;
+    for (const StoryQuestModule* stage : StoryStagesInOrder()) {
+        UI_Achievements_Item& row = rowAt(count++);
+        row.Initialise(*stage);
+        row.PlayEntrance();
+    }
+    Show(m_EmptyQuests, count == 0);
     return count;
 }
 

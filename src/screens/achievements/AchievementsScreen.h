@@ -54,6 +54,9 @@ private:
         Handle<SceneObject> notification;
     };
 
+    // The story sub-tab's part of FillRows.
+    int SetStoryQuestModule(const RowSource& rowAt);
+
     Handle<Widget> m_Frame;
     Handle<Widget> m_TabStrip;
     std::vector<Tab> m_Tabs;

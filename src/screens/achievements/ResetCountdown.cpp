@@ -34,6 +34,10 @@ void ResetCountdown::HandleTimerEvent() {
     const int seconds = AchievementsDataManager::Instance()->m_SecondsToResetDailyAchievements;
     if (seconds <= 0)
         m_TimerText->SetColor(kTimerColor);
+    SetDailyTimerText(seconds);
+}
+
+void ResetCountdown::SetDailyTimerText(int seconds) {
     m_TimerText->SetText(m_Prefix + TimeUtility::TimeToHourMinSecFormat(seconds));
 }
 

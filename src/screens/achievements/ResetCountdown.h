@@ -18,6 +18,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void HandleTimerEvent();
+    void SetDailyTimerText(int seconds);
 
     Handle<Text> m_TimerText;
     std::string m_Prefix;

@@ -72,7 +72,7 @@ void UI_Achievements::OnClickTab(int index) {
 }
 
 void UI_Achievements::ShowSelectedTab(int index) {
-    ShowTabChosen(index);
+    ResetCategoryStates(index);
     for (int tab = 0; tab < kTabCount; ++tab)
         Show(m_TabContainers[tab], tab == index);
     m_ScrollRect->SetVerticalPosition(1.0f);

@@ -30,6 +30,7 @@ private:
 
     void OnClickQuestTabs(int subTab);
     void ShowSelectedTab(int index);
+    void ResetCategoryStates(int index) { ShowTabChosen(index); }
     void PopulateItems(int index);
     void ResizeScrollRect(int index);
     void ShowRowsOnScreen();

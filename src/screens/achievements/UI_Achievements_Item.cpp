@@ -194,9 +194,9 @@ void UI_Achievements_Item::OnEnable() {
 void UI_Achievements_Item::RegisterEvents() {
     using Self = UI_Achievements_Item;
     if (m_EntryID == DailyAchievementsData::kTimeSpent)
-        GlobalEvents::OnDailyAchievementTimeSpentProgress.Add(this, &Self::RedrawProgress);
+        GlobalEvents::OnDailyAchievementTimeSpentProgress.Add(this, &Self::HandleDailyAchievementTimeSpentProgress);
     else if (m_EntryID == DailyAchievementsData::kAllOthers)
-        GlobalEvents::OnDailyAchievementCollected.Add(this, &Self::RedrawProgress);
+        GlobalEvents::OnDailyAchievementCollected.Add(this, &Self::HandleOneDailyAchievementCollected);
     else if (m_EntryID == AchievementsData::kRudarCategory)
         GlobalEvents::OnAchievementProgressRudarEarned.Add(this, &Self::HandleAchievementRudarEarnedProgress);
 }
@@ -209,7 +209,7 @@ void UI_Achievements_Item::ResetRegisteredEvents() {
 
 void UI_Achievements_Item::HandleAchievementRudarEarnedProgress(const std::string& /*achievementCategoryID*/,
                                                                 const PlinkNumber& /*rudarEarned*/) {
-    RedrawProgress();
+    SetupRudar();
 }
 
 // --- Drawing

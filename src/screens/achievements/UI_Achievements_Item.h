@@ -46,6 +46,11 @@ public:
     void EvaluateButton();
     void OnCollectClicked();
 
+    // The entries that move while their row is shown: the Rudar earned, the time played and the dailies collected.
+    void SetupRudar() { RedrawProgress(); }
+    void SetupTimeSpent() { RedrawProgress(); }
+    void HandleOneDailyAchievementCollected() { RedrawProgress(); }
+
 private:
     static void Build(SceneObject& root);
 
@@ -64,6 +69,7 @@ private:
     void RegisterEvents();
     void ResetRegisteredEvents();
     void HandleAchievementRudarEarnedProgress(const std::string& achievementCategoryID, const PlinkNumber& rudarEarned);
+    void HandleDailyAchievementTimeSpentProgress() { SetupTimeSpent(); }
 
     void Redraw();
     void RedrawProgress();

@@ -40,9 +40,9 @@ void UI_QuestButton::ForEachSubscription(Visitor visit) {
     visit(GlobalEvents::OnTutorialStageComplete, &Self::HandleTutorialStageComplete);
     visit(GlobalEvents::OnDailyAchievementCompleted, &Self::EvaluateDailyButtonStateAndNotificationIcon);
     visit(GlobalEvents::OnDailyAchievementProgress, &Self::HandleDailyAchievementProgress);
-    visit(GlobalEvents::OnAllDailyAchievementCleared, &Self::CheckQuestProgress);
-    visit(GlobalEvents::OnQuestComplete, &Self::CheckQuestProgress);
-    visit(GlobalEvents::OnQuestCollected, &Self::CheckQuestProgress);
+    visit(GlobalEvents::OnAllDailyAchievementCleared, &Self::HandleAchievementStateChanged);
+    visit(GlobalEvents::OnQuestComplete, &Self::EvaluateQuestButtonStateAndNotificationIcon);
+    visit(GlobalEvents::OnQuestCollected, &Self::HandleAchievementStateChanged);
     visit(GlobalEvents::OnQuestUpdated, &Self::HandleQuestUpdated);
     visit(GlobalEvents::OnDialogueComplete, &Self::HandleDialogueComplete);
     visit(GlobalEvents::OnHQLevelChanged, &Self::CheckQuestProgress);

@@ -37,6 +37,8 @@ private:
 
     void HandlePlayerDataLoaded(UserData& myData);
     void HandleTutorialStageComplete(int /*stage*/) { CheckQuestProgress(); }
+    void HandleAchievementStateChanged() { CheckQuestProgress(); }
+    void EvaluateQuestButtonStateAndNotificationIcon() { CheckQuestProgress(); }
     void EvaluateDailyButtonStateAndNotificationIcon();
     void HandleDailyAchievementProgress(const std::string& achievementID);
     void HandleQuestUpdated();

@@ -63,9 +63,7 @@ void UI_CalendarRewards_Item::Init(RewardStatusEnum status, int day, int amount,
     Owner().SetName("Day" + std::to_string(day));
     m_Status = status;
     m_WaitSeconds = kWaitSecondsPerDay * float(day);
-    m_TextDay->SetText(Localised("MENU_REWARDS_DAYS", day));
-    m_TextAmount->SetText("x" + std::to_string(amount));
-    m_Item->SetPicture(icon);
+    SetItem(day, amount, icon);
 
     const bool today = status == RewardStatusEnum::TODAY_COLLECTED || status == RewardStatusEnum::NOW_COLLECTING;
     m_Background->SetPicture(PictureOf(today ? Surface::Highlight : Surface::Card));
@@ -75,6 +73,12 @@ void UI_CalendarRewards_Item::Init(RewardStatusEnum status, int day, int amount,
         SetNowCollecting();
     else
         SetCollected(today);
+}
+
+void UI_CalendarRewards_Item::SetItem(int day, int amount, const Picture& icon) {
+    m_TextDay->SetText(Localised("MENU_REWARDS_DAYS", day));
+    m_TextAmount->SetText("x" + std::to_string(amount));
+    m_Item->SetPicture(icon);
 }
 
 void UI_CalendarRewards_Item::SetNotCollected() {

@@ -32,6 +32,7 @@ private:
     void OnFrame() override;
 
     void AddAnimator();
+    void SetItem(int day, int amount, const Picture& icon);
     void SetNotCollected();
     void SetCollected(bool isCollectedToday);
     void SetNowCollecting();

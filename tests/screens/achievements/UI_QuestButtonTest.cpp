@@ -45,5 +45,16 @@ TEST_F(UI_QuestButtonTest, TheQuestTabIsIntroducedOnTheFirstVisitOnly) {
             see-no Dialogue)");
 }
 
+TEST_F(UI_QuestButtonTest, MidnightTakesTheMarksOfAnUncollectedDailyAway) {
+    Play("restart 43150\n begin");
+    for (int bubble = 0; bubble < 5; ++bubble)
+        GlobalEvents::SendDailyAchievementProgressEvent("DAILYQUEST_004");
+    Play(R"(see UI_QuestButton/Mark
+            see Achievements/Mark
+            wait 60
+            see-no UI_QuestButton/Mark
+            see-no Achievements/Mark)");
+}
+
 } // namespace
 } // namespace plink
