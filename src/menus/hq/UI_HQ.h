@@ -80,6 +80,7 @@ private:
     void SetCooldown(float seconds);
     void PrestigeTimerUpdate();
     void OnLeaveApplication(bool focus);
+    void StoreCooldown() const;
     void CalculateOfflineTime();
 
     using Label = Handle<UI_TextmeshWithUnderlay>;
@@ -99,6 +100,8 @@ private:
 
     bool m_PanelInit = false;
     float m_PrestigeCooldownTimer = 0.0f;
+    // False from the moment the tab is hidden or the game is left until the stored cooldown is read again.
+    bool m_IsTimerCurrent = false;
     float m_LastScrollValue = 1.0f;
     // The level that the prestige button shows; -1 when it must be worked out anew.
     int m_LastHQLevel = -1;

@@ -89,7 +89,7 @@ void UI_HQ::HandleAdsWatched(int adType) {
 // Stored at once: the tab may be hidden now, and takes the stored time when it is shown.
 void UI_HQ::SetCooldown(float seconds) {
     m_PrestigeCooldownTimer = seconds;
-    OnLeaveApplication(false);
+    StoreCooldown();
     EvaluatePrestigeButton();
 }
 
@@ -112,15 +112,20 @@ std::string UI_HQ::GetSecondsInMinutesSecondsFormat(float totalSeconds) {
     return Localised("PRESTIGE_COOLDOWN_DESC", TwoDigits(seconds / 60), TwoDigits(seconds % 60));
 }
 
+// Leaving twice stores once: the second time, the timer would be as old as the absence.
 void UI_HQ::OnLeaveApplication(bool focus) {
     if (!PlayerPreferenceInterface::HasInstance())
         return;
-    if (focus) {
+    if (focus)
         CalculateOfflineTime();
-    } else {
-        Preferences().SetPrestigeDatetime(TimeUtility::GetCurrentUnixTimestampDatetime().ToBinaryString());
-        Preferences().SetPrestigeCooldownLeft(m_PrestigeCooldownTimer);
-    }
+    else if (m_IsTimerCurrent)
+        StoreCooldown();
+    m_IsTimerCurrent = focus;
+}
+
+void UI_HQ::StoreCooldown() const {
+    Preferences().SetPrestigeDatetime(TimeUtility::GetCurrentUnixTimestampDatetime().ToBinaryString());
+    Preferences().SetPrestigeCooldownLeft(m_PrestigeCooldownTimer);
 }
 
 // A clock that was set back lengthens a cooldown, but starts none.
