@@ -2,6 +2,7 @@
 
 #include "engine/assets/Pictures.h"
 #include "engine/ui/kit/Kit.h"
+#include "hud/widgets/AddText.h"
 #include "hud/widgets/UI_Button.h"
 
 namespace plink {
@@ -20,10 +21,6 @@ W& Hidden(W& widget) {
 
 Image& AddFramedIcon(Widget& parent, std::string name, float size) {
     return AddIcon({Hidden(AddCard({parent, std::move(name), At::Center(size, size)})), "Icon", At::Fill().Inset(12)});
-}
-
-UI_TextmeshWithUnderlay& AddText(const Spot& spot, const TextStyle& role) {
-    return UI_TextmeshWithUnderlay::On(AddLabel(spot, role));
 }
 
 } // namespace

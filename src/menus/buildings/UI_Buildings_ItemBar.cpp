@@ -6,11 +6,16 @@
 #include "menus/inventory/OwnedItems.h"
 #include "menus/shared/Purchases.h"
 #include "world/buildings/BuildingDataManager.h"
-#include "world/tiles/Global_TilePoolManager.h"
 
 namespace plink {
 
 using namespace menus;
+
+void UI_Buildings_ItemBar::Build(SceneObject& root) {
+    auto& bar = root.Add<UI_Buildings_ItemBar>();
+    bar.BuildRow({&bar, &UI_Buildings_ItemBar::StartBuyBuildingProcess},
+                 {&bar, &UI_Buildings_ItemBar::ShowBuildingInfo});
+}
 
 UI_Buildings_ItemBar::UI_Buildings_ItemBar() : ItemBar(OwnedItems::Buildings(), "MENU_BUILD_BUTTON_BUY") {}
 
@@ -40,11 +45,9 @@ std::optional<ItemBar::Lock> UI_Buildings_ItemBar::FindLock() const {
     return std::nullopt;
 }
 
-void UI_Buildings_ItemBar::StartPurchase() {
-    if (Global_TilePoolManager::Instance()->GetBuildableTileCount() == 0) {
-        Refuse(Localised("POPUP_ERRORMSG_NOFREETILE"));
+void UI_Buildings_ItemBar::StartBuyBuildingProcess() {
+    if (!CheckOffer() || RefuseIfIslandFull())
         return;
-    }
     if (!BuildingDataManager::Instance()->CreateBuildingForPlacement(m_UnlockData.m_TechnicalName, &m_UnlockData))
         return;
     // Entering edit mode and leaving it each toggle the menu, and both times it is to open on this tab.
@@ -55,8 +58,9 @@ void UI_Buildings_ItemBar::StartPurchase() {
     menu.UpdateUseLastSelectedIndex(true);
 }
 
-void UI_Buildings_ItemBar::FillInfo(UI_Popup_ItemInfo& popup) const {
-    popup.Initialise(m_UnlockData);
+void UI_Buildings_ItemBar::ShowBuildingInfo() {
+    if (UI_Popup_ItemInfo* info = OpenItemInfo())
+        info->Initialise(m_UnlockData);
 }
 
 } // namespace plink

@@ -9,6 +9,8 @@ namespace plink {
 // its spot in edit mode.
 class UI_Buildings_ItemBar : public ItemBar {
 public:
+    static void Build(SceneObject& root);
+
     UI_Buildings_ItemBar();
 
     void Initialise(const BuildingUnlockData& unlockData);
@@ -17,8 +19,9 @@ private:
     const PlinkNumber& Price() const override;
     bool IsUnlocked() const override { return m_UnlockData.IsBuildingUnlocked(); }
     std::optional<Lock> FindLock() const override;
-    void StartPurchase() override;
-    void FillInfo(UI_Popup_ItemInfo& popup) const override;
+
+    void StartBuyBuildingProcess();
+    void ShowBuildingInfo();
 
     BuildingUnlockData m_UnlockData;
 };

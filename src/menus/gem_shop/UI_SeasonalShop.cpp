@@ -20,11 +20,7 @@ namespace {
 constexpr const char* kTroopsTitle = "PLK_TUTORIAL_TROOPS_HEADER";
 constexpr const char* kPackagesTitle = "MENU_GEMSHOP_GEMPACKAGES";
 
-struct TabEntry {
-    const char* name;
-    const char* titleId;
-};
-constexpr std::array<TabEntry, UI_SeasonalShop::kTabCount> kTabs{{
+constexpr std::array<ShopTab, UI_SeasonalShop::kTabCount> kTabs{{
     {"GemTroops", kTroopsTitle},
     {"GemBuildings", "PLK_TUTORIAL_BUILDINGS_HEADER"},
     {"GemPackages", kPackagesTitle},
@@ -140,10 +136,7 @@ void UI_SeasonalShop::OnTapGemButton(int index) {
 }
 
 void UI_SeasonalShop::ResetTabs() {
-    for (int index = 0; index < kTabCount; ++index) {
-        const bool selected = index == m_CurrentIndex;
-        SetShopTabSelected(*m_GemShopTabButtons[index], selected, selected ? kSelectedTabColor : kNotSelectedTabColor);
-    }
+    SelectShopTab(m_GemShopTabButtons, m_CurrentIndex, kSelectedTabColor, kNotSelectedTabColor);
 }
 
 void UI_SeasonalShop::ShowTab() {

@@ -9,7 +9,6 @@
 #include "presentation/sound/SoundInterface.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/buildings/Building_DataScript.h"
-#include "world/tiles/Global_TilePoolManager.h"
 #include "world/troops/TroopDataManager.h"
 
 namespace plink {
@@ -120,10 +119,8 @@ public:
     bool IsAtCap() const override { return false; }
 
     void PlaceItem(const std::string& techName) const override {
-        if (Global_TilePoolManager::Instance()->GetBuildableTileCount() == 0) {
-            Refuse(Localised("POPUP_ERRORMSG_NOFREETILE"));
+        if (RefuseIfIslandFull())
             return;
-        }
         SoundInterface::Forward(&SoundMusicManager::PlayUIClick);
         if (Manager().CreateBuildingForPlacement(techName))
             StartEditing();

@@ -15,13 +15,13 @@ namespace plink {
 using namespace menus;
 
 void UI_Inventory::OnEnable() {
-    GlobalEvents::OnModifyBuildings.Add(this, &UI_Inventory::Close);
+    GlobalEvents::OnModifyBuildings.Add(this, &UI_Inventory::HandleModifyBuildings);
     OnTroopAmountChanged().Add(this, &UI_Inventory::UpdateTroopAmountText);
     PlayerUIManager::Instance()->m_InventoryPanelOpen = true;
 }
 
 void UI_Inventory::OnDisable() {
-    GlobalEvents::OnModifyBuildings.Remove(this, &UI_Inventory::Close);
+    GlobalEvents::OnModifyBuildings.Remove(this, &UI_Inventory::HandleModifyBuildings);
     OnTroopAmountChanged().Remove(this, &UI_Inventory::UpdateTroopAmountText);
     if (PlayerUIManager::HasInstance())
         PlayerUIManager::Instance()->m_InventoryPanelOpen = false;
@@ -37,7 +37,7 @@ void UI_Inventory::Initialise() {
     ShowSelectedTab(kTroopsTab);
 }
 
-void UI_Inventory::Close() {
+void UI_Inventory::HandleModifyBuildings() {
     UI_Panel::Instance()->OnCloseBtnClicked();
 }
 
@@ -67,10 +67,8 @@ void UI_Inventory::KeepAllConfirmation() {
         Refuse(Localised("POPUP_ERRORMSG_NONETOKEEP", items.Plural()));
         return;
     }
-    PlayerUIManager::Instance()->CreatePopup(
-        Localised("POPUP_KEEPALL_TITLE", items.Plural()), Localised("POPUP_KEEPALL_DESC", items.Plural()),
-        Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"), Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"),
-        {this, &UI_Inventory::KeepAll}, {});
+    AskYesOrNo(Localised("POPUP_KEEPALL_TITLE", items.Plural()), Localised("POPUP_KEEPALL_DESC", items.Plural()),
+               {this, &UI_Inventory::KeepAll});
 }
 
 void UI_Inventory::KeepAll() {

@@ -49,7 +49,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Close();
+    void HandleModifyBuildings();
     void ShowSelectedTab(int index);
     void UpdateTroopAmountText();
 

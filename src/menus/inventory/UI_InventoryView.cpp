@@ -1,5 +1,6 @@
 #include "hud/HudViews.h"
 #include "hud/Neighbours.h"
+#include "hud/panels/UI_Panel.h"
 #include "menus/inventory/OwnedItems.h"
 #include "menus/inventory/UI_Inventory.h"
 #include "menus/inventory/UI_Inventory_DescriptionScript.h"
@@ -36,7 +37,7 @@ Text& AddCount(Widget& row, const char* name, std::string_view captionId) {
 void UI_Inventory::Build(SceneObject& root) {
     auto& inventory = root.Add<UI_Inventory>();
     const auto panel = AddPanel<UI_Button>(root, kTallPanel, Localised("MENU_INVENTORY_TITLE"));
-    panel.close.OnClick({&inventory, &UI_Inventory::Close});
+    panel.close.OnClick({UI_Panel::Instance(), &UI_Panel::OnCloseBtnClicked});
 
     Widget& tabs = AddTabStrip({panel.body, "Tabs", At::Top(kTabHeight)});
     const auto addPage = [&](Tab tab, const std::string& name, std::string_view titleId, const OwnedItems& items) {

@@ -1,7 +1,5 @@
 #include "menus/item_list/ItemBar.h"
 
-#include "hud/panels/UI_Panel.h"
-#include "hud/popups/UI_Popup_ItemInfo.h"
 #include "menus/inventory/OwnedItems.h"
 #include "menus/shared/MenuParts.h"
 #include "menus/shared/Purchases.h"
@@ -19,10 +17,10 @@ constexpr TextStyle kRequirement = kit::kCaption.Sized(kit::kSmallestText).Color
 
 } // namespace
 
-void ItemBar::Build() {
+void ItemBar::BuildRow(Callback<> buy, Callback<> showInfo) {
     const MenuRow row = AddMenuRow(kit::Spot::On(Owner(), At::Top(kRowHeight)), kit::kRudarIcon);
-    kit::MakePressable<UI_Button>(row.card).OnClick({this, &ItemBar::ShowInfo});
-    row.buy.m_Button->OnClick({this, &ItemBar::HandleBuyClicked});
+    kit::MakePressable<UI_Button>(row.card).OnClick(std::move(showInfo));
+    row.buy.m_Button->OnClick(std::move(buy));
     m_Icon = row.icon;
     m_NameText = row.name;
     m_OwnedText = row.detail;
@@ -74,19 +72,15 @@ bool ItemBar::RefuseIfTooDear() const {
     return tooDear;
 }
 
-void ItemBar::HandleBuyClicked() {
+bool ItemBar::CheckOffer() const {
     if (const std::optional<Lock> lock = FindLock()) {
         Refuse(lock->refusal);
-    } else if (!RefuseIfTooDear()) {
-        SoundInterface::Forward(&SoundMusicManager::PlayUIActivateSpecialAbility);
-        StartPurchase();
+        return false;
     }
-}
-
-void ItemBar::ShowInfo() {
-    SoundInterface::Forward(&SoundMusicManager::PlayUIClick);
-    if (auto* popup = UI_Panel::Open<UI_Popup_ItemInfo>(PanelEnum::UI_Popup_ItemInfo))
-        FillInfo(*popup);
+    if (RefuseIfTooDear())
+        return false;
+    SoundInterface::Forward(&SoundMusicManager::PlayUIActivateSpecialAbility);
+    return true;
 }
 
 } // namespace plink

@@ -10,7 +10,6 @@ class BuyButton;
 class Image;
 class OwnedItems;
 class PlinkNumber;
-class UI_Popup_ItemInfo;
 class UI_TextmeshWithUnderlay;
 
 // One bar of an ItemList: an item's icon and name, how many of it the player has, and a buy button that shows the price
@@ -18,9 +17,6 @@ class UI_TextmeshWithUnderlay;
 // bar opens the item's card.
 class ItemBar : public Component {
 public:
-    // Lays the bar out on its own object.
-    void Build();
-
     // Follows the player's counts, unlocks and Rudar.
     void UpdateUI();
     // For the tutorial: it is unlocked, and the player has more than its price.
@@ -42,18 +38,16 @@ protected:
     virtual const PlinkNumber& Price() const = 0;
     virtual bool IsUnlocked() const = 0;
     virtual std::optional<Lock> FindLock() const = 0;
-    // For an item that has no lock and that the player can pay for.
-    virtual void StartPurchase() = 0;
-    virtual void FillInfo(UI_Popup_ItemInfo& popup) const = 0;
 
+    // Lays the bar out on its own object.
+    void BuildRow(Callback<> buy, Callback<> showInfo);
     void ShowItem(const std::string& techName);
+    // For a press of the buy button. Tells the player what is lacking, if anything is.
+    bool CheckOffer() const;
     // True, with a message, when the player has less than the price.
     bool RefuseIfTooDear() const;
 
 private:
-    void HandleBuyClicked();
-    void ShowInfo();
-
     const OwnedItems& m_Items;
     std::string_view m_BuyTextId;
     std::string m_TechnicalName;

@@ -24,7 +24,7 @@ Tab& AddItemTab(SceneObject& page, std::string_view noResultId, TutorialQuestEnu
     auto& tab = page.Add<Tab>();
     auto& list = page.Add<ItemList>();
     tab.m_List = list;
-    list.m_BarTemplate = {"Bar", [](SceneObject& root) { root.Add<Bar>().Build(); }};
+    list.m_BarTemplate = {"Bar", Bar::Build};
     list.m_TutorialQuest = tutorialQuest;
     list.m_ScrollRect = AddScrollView({page, "List"});
     list.m_NoResultText = AddLabel({page, "NoResult", At::Fill().Inset(kScreenMargin)}, kBody.Colored(kSoftInk),

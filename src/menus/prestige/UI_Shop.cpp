@@ -13,11 +13,7 @@ using namespace menus;
 
 namespace {
 
-struct TabEntry {
-    const char* name;
-    const char* titleId;
-};
-constexpr std::array<TabEntry, UI_Shop::kTabCount> kTabs{{
+constexpr std::array<ShopTab, UI_Shop::kTabCount> kTabs{{
     {"HQSkins", "MENU_PRESTIGESHOP_HQSKIN_TITLE"},
     {"IslandSkins", "MENU_PRESTIGESHOP_ISLANDSKINS_TITLE"},
     {"NewIslands", "MENU_PRESTIGESHOP_NEWISLANDS_TITLE"},
@@ -87,10 +83,7 @@ void UI_Shop::OnSelectTab(int index) {
 }
 
 void UI_Shop::ResetTabs() {
-    for (int index = 0; index < kTabCount; ++index) {
-        const bool selected = index == m_CurrentSelectedIndex;
-        SetShopTabSelected(*m_PrestigeShopTabButtons[index], selected, selected ? kSelectedTabInk : kTabInk);
-    }
+    SelectShopTab(m_PrestigeShopTabButtons, m_CurrentSelectedIndex, kSelectedTabInk, kTabInk);
 }
 
 void UI_Shop::ShowTabContent(int selectedTab) {

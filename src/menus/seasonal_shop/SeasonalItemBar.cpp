@@ -92,11 +92,9 @@ bool SeasonalItemBar::CheckBalance() const {
 
 void SeasonalItemBar::OfferPackages() const {
     const std::string currency = Localised(Settings().GetSeasonalCurrencyTextID());
-    PlayerUIManager* hud = PlayerUIManager::Instance();
-    hud->CreatePopup(Localised("POPUP_INSUFFICIENTSEASONAL_TITLE", currency),
-                     Localised("POPUP_INSUFFICIENTSEASONAL_DESC", currency),
-                     Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"), Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"),
-                     {hud, UI_RealSeasonalShop::SendGoToSeasonalPackages}, nullptr);
+    AskYesOrNo(Localised("POPUP_INSUFFICIENTSEASONAL_TITLE", currency),
+               Localised("POPUP_INSUFFICIENTSEASONAL_DESC", currency),
+               {PlayerUIManager::Instance(), UI_RealSeasonalShop::SendGoToSeasonalPackages});
 }
 
 std::string SeasonalItemBar::ItemName() const {

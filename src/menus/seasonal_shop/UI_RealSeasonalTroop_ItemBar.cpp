@@ -1,6 +1,5 @@
 #include "menus/seasonal_shop/UI_RealSeasonalTroop_ItemBar.h"
 
-#include "hud/PlayerUIManager.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
 #include "menus/shared/MenuParts.h"
 #include "menus/shared/ShopPurchases.h"
@@ -55,10 +54,7 @@ void UI_RealSeasonalTroop_ItemBar::ConfirmTroopPurchase() {
     if (!CheckOffer())
         return;
     SoundInterface::Forward(&SoundMusicManager::PlayUIActivateSpecialAbility);
-    PlayerUIManager::Instance()->CreatePopup(Localised("POPUP_CONFIRMPURCHASE_TITLE"), PurchaseQuestion(ItemName()),
-                                             Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"),
-                                             Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"),
-                                             {this, &UI_RealSeasonalTroop_ItemBar::BuyTroop}, nullptr);
+    ConfirmPurchase(PurchaseQuestion(ItemName()), {this, &UI_RealSeasonalTroop_ItemBar::BuyTroop});
 }
 
 void UI_RealSeasonalTroop_ItemBar::BuyTroop() {

@@ -1,7 +1,8 @@
 #include "menus/shared/BuyButton.h"
 
 #include "foundation/settings/Global_GameSettings.h"
-#include "menus/shared/MenuParts.h"
+#include "hud/widgets/AddText.h"
+#include "hud/widgets/UI_Button.h"
 
 namespace plink {
 
@@ -14,11 +15,11 @@ BuyButton& BuyButton::Add(const Spot& spot, std::string_view currencyIcon) {
     auto& buy = button.Owner().Add<BuyButton>();
     Widget& lines = AddColumn({FaceOf(button), "Lines"}, 0.0f, Align::Center);
     buy.m_Button = button;
-    buy.m_CaptionText = menus::AddText({lines, "Caption", At::Top(kFit)}, kLine.Sized(kSmallestText));
+    buy.m_CaptionText = AddText({lines, "Caption", At::Top(kFit)}, kLine.Sized(kSmallestText));
     const PriceTag price = AddPriceTag({lines, "Price", At::Top(52)}, currencyIcon, {}, kOverIsland.Sized(38.0f));
     buy.m_CurrencyIcon = price.icon;
     buy.m_CostText = UI_TextmeshWithUnderlay::On(price.amount);
-    buy.m_GainText = menus::AddText({lines, "Gain", At::Top(36)}, kLine);
+    buy.m_GainText = AddText({lines, "Gain", At::Top(36)}, kLine);
     buy.m_GainText->SetActive(false);
     return buy;
 }

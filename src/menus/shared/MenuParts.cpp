@@ -4,10 +4,6 @@ namespace plink::menus {
 
 using namespace kit;
 
-UI_TextmeshWithUnderlay& AddText(const Spot& spot, const TextStyle& role) {
-    return UI_TextmeshWithUnderlay::On(AddLabel(spot, role));
-}
-
 MenuRow AddMenuRow(const Spot& spot, std::string_view currencyIcon) {
     Image& card = AddCard(spot);
     card.SetLayout(Layout::Row(kGap).Padded({kGap, kSmallGap, kSmallGap, kGap}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/kit/Kit.h"
+#include "hud/widgets/AddText.h"
 #include "hud/widgets/UI_Button.h"
 #include "menus/shared/BuyButton.h"
 
@@ -10,8 +11,6 @@ namespace plink::menus {
 // A row, and the distance from one to the next.
 inline constexpr float kRowHeight = 176.0f;
 inline constexpr float kRowPitch = 190.0f;
-
-UI_TextmeshWithUnderlay& AddText(const kit::Spot& spot, const TextStyle& role);
 
 // One thing for sale:   [icon]  Name           [ caption ]
 //                       level   detail         [  price  ]

@@ -14,11 +14,14 @@ UI_Button& AddShopTab(Widget& column, std::string name) {
     return tab;
 }
 
-void SetShopTabSelected(UI_Button& tab, bool selected, Color ink) {
+void SelectShopTab(std::span<const Handle<UI_Button>> tabs, int selectedIndex, Color selectedInk, Color ink) {
     constexpr float kSelectedLabelRise = 5.0f;
-    tab.ToggleBackingSprite(selected);
-    tab.SetTextColor(ink);
-    tab.Label()->SetAnchoredY(selected ? kSelectedLabelRise : 0.0f);
+    for (int index = 0; index < std::ssize(tabs); ++index) {
+        const bool selected = index == selectedIndex;
+        tabs[index]->ToggleBackingSprite(selected);
+        tabs[index]->SetTextColor(selected ? selectedInk : ink);
+        tabs[index]->Label()->SetAnchoredY(selected ? kSelectedLabelRise : 0.0f);
+    }
 }
 
 OfferCard AddOfferCard(const Spot& spot, float titleSize, float titleHeight, std::string_view currencyIcon) {

@@ -2,14 +2,20 @@
 
 #include "menus/shared/MenuParts.h"
 
+#include <span>
+
 // The parts that the shops have in common.
 namespace plink::menus {
 
 // The tabs of a shop in the bottom menu stand beside its offers, which leaves a whole card in view on the lowest
 // screen.
 inline constexpr float kShopTabWidth = 200.0f;
+struct ShopTab {
+    const char* name;
+    const char* titleId;
+};
 UI_Button& AddShopTab(Widget& column, std::string name);
-void SetShopTabSelected(UI_Button& tab, bool selected, Color ink);
+void SelectShopTab(std::span<const Handle<UI_Button>> tabs, int selectedIndex, Color selectedInk, Color ink);
 
 // One thing for sale, upright: its title, its picture, and a button that shows only the price.
 struct OfferCard {

@@ -4,23 +4,12 @@
 #include "foundation/GlobalEvents.h"
 #include "foundation/utilities/EnumNames.h"
 #include "hud/PlayerUIManager.h"
-#include "hud/panels/UI_Panel.h"
 #include "hud/panels/UI_UICanvasScript.h"
-#include "hud/popups/UI_Popup_ItemInfo.h"
 #include "hud/unlocks/UnlockFeedbackManager.h"
 #include "hud/widgets/UI_Button.h"
 #include "presentation/sound/SoundInterface.h"
 
 namespace plink::menus {
-
-std::string PurchaseQuestion(const std::string& itemName) {
-    return Localised("POPUP_CONFIRMPURCHASE_DESC", itemName);
-}
-
-UI_Popup_ItemInfo* OpenItemInfo() {
-    SoundInterface::Forward(&SoundMusicManager::PlayUIClick);
-    return UI_Panel::Open<UI_Popup_ItemInfo>(PanelEnum::UI_Popup_ItemInfo);
-}
 
 void StoreBuilding(const std::string& technicalName, TroopRace race, const Picture& icon) {
     Account().AddOwnedBuilding(technicalName);

@@ -6,16 +6,8 @@
 
 namespace plink {
 
-class UI_Popup_ItemInfo;
-
-// What the gem shop and the seasonal shop do alike: handing goods over, and showing them.
+// What the gem shop and the seasonal shop do alike: handing goods over.
 namespace menus {
-
-// "Are you sure you'd like to buy the ...?"
-std::string PurchaseQuestion(const std::string& itemName);
-
-// The card behind an offer's icon, not yet set up. Null when it could not be opened.
-UI_Popup_ItemInfo* OpenItemInfo();
 
 // Puts a new building into the inventory, sends its icon flying there and counts it for its people's achievement.
 void StoreBuilding(const std::string& technicalName, TroopRace race, const Picture& icon);

@@ -21,10 +21,15 @@ void SendPurchaseProgress(const TroopUnlockData& troop) {
     GlobalEvents::SendQuestProgressEvent();
     GlobalEvents::SendAchievementProgressEvent(troop.m_Seasonal ? "COLLECT_SEASONTROOP" : "COLLECT_NORMALTROOP", 1);
     if (troop.m_Race == TroopRace::TIKO || troop.m_Race == TroopRace::VARN || troop.m_Race == TroopRace::KOGG)
-        GlobalEvents::SendAchievementProgressEvent("COLLECT_" + std::string(NameOf(troop.m_Race)) + "TROOP", 1);
+        GlobalEvents::SendAchievementProgressEvent("COLLECT_" + NameOf(troop.m_Race) + "TROOP", 1);
 }
 
 } // namespace
+
+void UI_Troops_ItemBar::Build(SceneObject& root) {
+    auto& bar = root.Add<UI_Troops_ItemBar>();
+    bar.BuildRow({&bar, &UI_Troops_ItemBar::BuyTroopConfirmation}, {&bar, &UI_Troops_ItemBar::ShowTroopInfo});
+}
 
 UI_Troops_ItemBar::UI_Troops_ItemBar() : ItemBar(OwnedItems::Troops(), "MENU_TROOP_BUTTON_BUY") {}
 
@@ -45,10 +50,11 @@ std::optional<ItemBar::Lock> UI_Troops_ItemBar::FindLock() const {
     return Lock{.requirement = need, .buttonText = Localised("MENU_BUILD_BUTTON_BUY"), .refusal = need};
 }
 
-void UI_Troops_ItemBar::StartPurchase() {
+void UI_Troops_ItemBar::BuyTroopConfirmation() {
+    if (!CheckOffer())
+        return;
     // A copy of the row, since this bar may have been given another by the time that the player answers.
-    ConfirmPurchase(OwnedItems::Troops().Icon(TechnicalName()),
-                    Localised("POPUP_CONFIRMPURCHASE_DESC", Localised(TechnicalName() + "_NAME")),
+    ConfirmPurchase(PurchaseQuestion(Localised(TechnicalName() + "_NAME")),
                     {this, [this, troop = m_UnlockData] { BuyTroop(troop); }});
 }
 
@@ -80,8 +86,7 @@ void UI_Troops_ItemBar::BuyTroop(const TroopUnlockData& troop) {
 
     ShowMessage(Localised("FEEDBACK_MULT_AKGCHANGE", Settings().m_AKGMult), false);
     SendPurchaseProgress(troop);
-    account.TriggerLocalSaveNow(SaveFileType::TROOPS);
-    account.TriggerCloudSaveNow(SaveFileType::TROOPS);
+    economy::SaveNow(SaveFileType::TROOPS);
     troops.SpawnTroop(model, record);
     GlobalEvents::SendBuyTroop();
 
@@ -91,8 +96,9 @@ void UI_Troops_ItemBar::BuyTroop(const TroopUnlockData& troop) {
     menu.ForceSelectedIndex(UI_BottomSlidingPanel::kTroopsTab);
 }
 
-void UI_Troops_ItemBar::FillInfo(UI_Popup_ItemInfo& popup) const {
-    popup.Initialise(m_UnlockData);
+void UI_Troops_ItemBar::ShowTroopInfo() {
+    if (UI_Popup_ItemInfo* info = OpenItemInfo())
+        info->Initialise(m_UnlockData);
 }
 
 } // namespace plink

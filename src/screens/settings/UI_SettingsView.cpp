@@ -1,5 +1,6 @@
 #include "screens/settings/UI_Settings.h"
 
+#include "hud/widgets/AddText.h"
 #include "platform/Platform.h"
 #include "screens/shared/DialogParts.h"
 
@@ -27,10 +28,6 @@ UI_Button& AddAction(const Spot& spot, std::string_view textId, std::string_view
     button.Label()->SetFontSize(36);
     button.OnClick(std::move(action));
     return button;
-}
-
-UI_TextmeshWithUnderlay& AddText(const Spot& spot, const TextStyle& role, std::string_view text = {}) {
-    return UI_TextmeshWithUnderlay::On(AddLabel(spot, role, text));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "screens/statistics/UI_PlayerStats.h"
 
 #include "economy/facilities/FacilityData.h"
+#include "hud/widgets/AddText.h"
 #include "screens/shared/DialogParts.h"
 
 namespace plink {
@@ -13,10 +14,6 @@ namespace {
 // Eight to a line.
 constexpr Vec2 kCellSize{104.0f, 104.0f};
 constexpr Color kLockedTint = Color::Hex(0x4A2E14, 0.3f);
-
-UI_TextmeshWithUnderlay& AddText(const Spot& spot, const TextStyle& role, std::string_view text = {}) {
-    return UI_TextmeshWithUnderlay::On(AddLabel(spot, role, text));
-}
 
 // A heading with an icon, and the grid below it.
 std::pair<UI_TextmeshWithUnderlay*, SceneObject*> AddCollection(Widget& list, const std::string& name) {

@@ -1,3 +1,4 @@
+#include "engine/assets/Pictures.h"
 #include "engine/assets/Resources.h"
 #include "foundation/utilities/EnumNames.h"
 #include "menus/gem_shop/GemShopTable.h"
@@ -50,6 +51,15 @@ TEST_F(GemShopTest, EveryGemTroopAndBuildingIsOnSaleUnderItsOwnPeople) {
     EXPECT_THAT(idsOf(table.m_TroopsList), UnorderedElementsAreArray(TroopDataManager::Instance()->m_GemTroopList));
     EXPECT_THAT(idsOf(table.m_BuildingsList),
                 UnorderedElementsAreArray(BuildingDataManager::Instance()->m_GemBuildingList));
+}
+
+TEST_F(GemShopTest, AnOfferWithoutAnIconIsLoggedAndLeftOut) {
+    Pictures::AddSource("UI/UIAssets/UnitIcons/", [](std::string_view id) {
+        return id == "PLK_TROOP_VARN_CHICK_01" ? Picture() : Pictures::Find("UI/UIAssets/UI_ICON_GEMS");
+    });
+    Play("allow-error \"No icon for PLK_TROOP_VARN_CHICK_01\"");
+    OpenShop();
+    Play("see-no PLK_TROOP_VARN_CHICK_01\n see PLK_TROOP_TIKO_BLOON_01_BLUE");
 }
 
 TEST_F(GemShopTest, RowsComeOnAsTheyNearTheView) {

@@ -1,4 +1,5 @@
 #include "economy/shops/RealSeasonalShopDataManager.h"
+#include "economy/shops/ShopProductsDataManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "hud/panels/UI_UICanvasScript.h"
 #include "menus/seasonal_shop/UI_SeasonalShopHotButton.h"
@@ -61,6 +62,13 @@ TEST_F(SeasonalShopTest, ATroopCountsOnceAndForItsOwnPeople) {
     Play("wait 3\n tap-while Back\n tap UI_SeasonalShopHotButton\n tap SeasonalTroops");
     EXPECT_THAT(CollectedBy("tap PLK_TROOP_2019SUMMER_KOGG_MECHASHARK/Buy\n tap Confirm"),
                 ElementsAre("COLLECT_KOGGTROOP", "COLLECT_SEASONTROOP"));
+}
+
+TEST_F(SeasonalShopTest, ThePremiumTroopIsFoundWhenAnEarlierCategoryFailedToLoad) {
+    StartSeason("SUMMER");
+    auto& categories = const_cast<std::vector<ShopCategoryData>&>(ShopProductsDataManager::GetShopCategoryList());
+    categories.erase(categories.begin());
+    Play("tap UI_SeasonalShopHotButton\n tap SeasonalTroops\n see PLK_TROOP_2019SUMMER_KOGG_MECHASHARK");
 }
 
 TEST_F(SeasonalShopTest, ABuildingOfAllPeoplesCountsForEach) {
