@@ -7,6 +7,7 @@
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/cloud/Authentication.h"
 #include "player_data/cloud/Connection.h"
+#include "player_data/cloud/ItemRescue.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
 
 namespace plink {
@@ -25,7 +26,9 @@ void AddPlayerData(SceneObject& root) {
     connection.m_Database = database;
     connection.m_Auth = authentication;
 
-    root.AddChild("UserAccountManager").Add<UserAccountManager>();
+    SceneObject& account = root.AddChild("UserAccountManager");
+    account.Add<UserAccountManager>();
+    account.Add<ItemRescue>();
 }
 
 } // namespace plink

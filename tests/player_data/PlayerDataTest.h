@@ -11,10 +11,15 @@ namespace plink {
 // The player's data on one device, with the embedded cloud but without the island and the screens. The device, its
 // data and the cloud outlast each run of the game.
 class PlayerDataTest : public PlatformTest {
-protected:
+public:
     // The cloud text of each kind, by the kind's name, without the fields that tell when and where it was written.
     using Progress = std::map<std::string, std::string>;
 
+    // Changes a value of every kind of save, as the game would. Each round gives other values.
+    static void ChangeEverything(int round = 1);
+    static Progress LocalProgress();
+
+protected:
     // With no screens here, this error is how the offer of another account, or the notice of a moved one, shows.
     static constexpr const char* kChoiceOffered = "[OpenChooseAccountPanel] panel is NULL!";
     static constexpr const char* kOfflineNoticeShown = "[DisplayPermanentOfflineModeNotice] Fail to create POPUP.";
@@ -44,9 +49,6 @@ protected:
     // Starts, changes everything and waits until the cloud has it.
     void StartWithCloudAccount();
 
-    // Changes a value of every kind of save, as the game would. Each round gives other values.
-    static void ChangeEverything(int round = 1);
-    static Progress LocalProgress();
     static Progress CloudProgress(const std::string& userId);
     // What the account choice and the transfer do once the player has picked the cloud's account.
     static void SwitchToCloudAccount(const std::string& userId);

@@ -6,6 +6,7 @@
 #include "player_data/cloud/Connection.h"
 #include "player_data/cloud/UserStructure.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
+#include "player_data/saves/LoadingSavingInterface.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 
 namespace plink {
@@ -151,7 +152,11 @@ void UserAccountManager::HandleDeviceLinkSaved(bool isSuccess) {
 void UserAccountManager::UploadChangedKinds() {
     Connection& connection = *Connection::Instance();
     for (IntervalCloudSave& saver : m_IntervalCloudSave) {
+        const bool wasDue = saver.IsDue();
         saver.m_CloudSaveTimeElapsed += Time::Delta();
+        // These uploads go on while the game is left running, and would take back an account that has moved meanwhile.
+        if (!wasDue && saver.IsDue() && !IsNeedVerification())
+            return CheckAccountOwner();
         CloudSave& throttle = connection.GetCloudSave(saver.m_SaveType);
         if (throttle.IsCanSaveNow() || (saver.IsDue() && !throttle.IsUploading())) {
             saver.Reset();
@@ -160,7 +165,8 @@ void UserAccountManager::UploadChangedKinds() {
     }
     for (const SaveFileType kind : kSaveFileTypes) {
         const bool hasInterval = std::ranges::count(m_IntervalCloudSave, kind, &IntervalCloudSave::m_SaveType) > 0;
-        if (!hasInterval && connection.GetCloudSave(kind).IsCanSaveNow())
+        // The cloud's copy of a lost item file is the only one left.
+        if (!hasInterval && !LoadingSavingInterface::IsLost(kind) && connection.GetCloudSave(kind).IsCanSaveNow())
             UploadKind(kind);
     }
 }

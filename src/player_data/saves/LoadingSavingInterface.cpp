@@ -1,6 +1,7 @@
 #include "player_data/saves/LoadingSavingInterface.h"
 
 #include "platform/Platform.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveFiles.h"
 
 #include <cereal/archives/portable_binary.hpp>
@@ -12,13 +13,27 @@ namespace plink {
 
 namespace {
 
-// The name of the record's type opens the file, so that one file is never taken for the other.
 struct ItemFile {
+    // The preferences remember that there was a file, so that a missing one is not taken for a player without items.
+    enum class State { Absent, Saved, Lost };
+
     const char* path;
+    // Opens the file, so that one file is never taken for the other.
     const char* typeName;
+    const char* stateKey;
+
+    State GetState() const { return State{Platform::Preferences().GetInt(stateKey)}; }
+    void SetState(State state) const { Platform::Preferences().SetInt(stateKey, static_cast<int>(state)); }
 };
-constexpr ItemFile kBuildingFile{"Data/building.dat", "UserBuildingsData"};
-constexpr ItemFile kTroopFile{"Data/troop.dat", "UserTroopsData"};
+constexpr ItemFile kBuildingFile{"Data/building.dat", "UserBuildingsData", "local_ItemFile_BUILDINGS"};
+constexpr ItemFile kTroopFile{"Data/troop.dat", "UserTroopsData", "local_ItemFile_TROOPS"};
+
+// Null for a kind that is kept in the preferences alone.
+const ItemFile* FileOf(SaveFileType kind) {
+    if (kind == SaveFileType::BUILDINGS)
+        return &kBuildingFile;
+    return kind == SaveFileType::TROOPS ? &kTroopFile : nullptr;
+}
 
 // The fields of each record, in the file's order, for a Writer or a Reader.
 
@@ -146,11 +161,11 @@ std::optional<Record> Decode(const std::string& bytes, const ItemFile& file) {
 template <class Record>
 std::optional<Record> Load(const ItemFile& file) {
     const std::optional<std::string> bytes = Platform::Files().Read(file.path);
-    if (!bytes)
-        return std::nullopt;
-    std::optional<Record> record = Decode<Record>(*bytes, file);
-    if (!record)
+    std::optional<Record> record = bytes ? Decode<Record>(*bytes, file) : std::nullopt;
+    if (bytes && !record)
         Platform::Files().SetAside(file.path);
+    if (!record && file.GetState() == ItemFile::State::Saved)
+        file.SetState(ItemFile::State::Lost);
     return record;
 }
 
@@ -159,6 +174,13 @@ void Save(const ItemFile& file, const auto& record) {
     writer(std::string(file.typeName), record);
     // A write that the disk refuses is reported and repeated by the platform.
     Platform::Files().Write(file.path, writer.Bytes());
+    if (file.GetState() == ItemFile::State::Absent)
+        file.SetState(ItemFile::State::Saved);
+}
+
+void Delete(const ItemFile& file) {
+    Platform::Files().Delete(file.path);
+    Platform::Preferences().DeleteKey(file.stateKey);
 }
 
 } // namespace
@@ -172,7 +194,7 @@ void LoadingSavingInterface::SaveBuildingData(const UserBuildingsData& buildingD
 }
 
 void LoadingSavingInterface::DeleteBuildingData() {
-    Platform::Files().Delete(kBuildingFile.path);
+    Delete(kBuildingFile);
 }
 
 std::optional<UserTroopsData> LoadingSavingInterface::LoadTroopData() {
@@ -184,7 +206,17 @@ void LoadingSavingInterface::SaveTroopData(const UserTroopsData& troopData) {
 }
 
 void LoadingSavingInterface::DeleteTroopData() {
-    Platform::Files().Delete(kTroopFile.path);
+    Delete(kTroopFile);
+}
+
+bool LoadingSavingInterface::IsLost(SaveFileType kind) {
+    const ItemFile* file = FileOf(kind);
+    return file && file->GetState() == ItemFile::State::Lost;
+}
+
+void LoadingSavingInterface::ForgetLoss(SaveFileType kind) {
+    if (IsLost(kind))
+        FileOf(kind)->SetState(ItemFile::State::Saved);
 }
 
 } // namespace plink

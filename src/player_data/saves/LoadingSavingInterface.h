@@ -2,6 +2,7 @@
 
 #include "player_data/account/UserBuildingsData.h"
 #include "player_data/account/UserTroopsData.h"
+#include "player_data/saves/SaveFileType.h"
 
 #include <optional>
 
@@ -18,6 +19,11 @@ public:
     static std::optional<UserTroopsData> LoadTroopData();
     static void SaveTroopData(const UserTroopsData& troopData);
     static void DeleteTroopData();
+
+    // A load has found the kind's file gone or damaged, so the device lacks items that the cloud may still have. This
+    // outlasts restarts and later saves, until ItemRescue has asked the cloud.
+    static bool IsLost(SaveFileType kind);
+    static void ForgetLoss(SaveFileType kind);
 };
 
 } // namespace plink

@@ -1,0 +1,138 @@
+#include "app/driver/Shown.h"
+#include "engine/core/Random.h"
+#include "foundation/GlobalEvents.h"
+#include "player_data/account/UserAccountManager.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
+#include "support/Fork.h"
+#include "support/GameTest.h"
+
+#include <sys/mman.h>
+
+#include <ctime>
+
+namespace plink {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The taps that lead up to a purchase, and the button that makes it. Each begins where the one before it ends.
+struct Purchase {
+    const char* leadUp;
+    const char* button;
+};
+constexpr std::array kPurchases{
+    Purchase{"tap MenuArrow\n tap TabGemShop\n tap GemBuildings\n tap PLK_BUILD_TIKO_BOTTLE_01_BLUE/Buy", "Confirm"},
+    Purchase{"tap TabBuildings\n tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy\n wait 1", "ConfirmBuilding"},
+    Purchase{"wait 0.2\n tap Back\n wait 1\n tap TabTroops\n tap TROOP_TIKO_01_1STAR/Buy", "Confirm"},
+    Purchase{"wait 3\n tap Back\n wait 1\n tap TabHQ", "HQRow/Buy"},
+};
+
+// The whole game, ended by SIGKILL.
+class KilledGameTest : public GameTest {
+protected:
+    struct Books {
+        std::string purse;
+        int goods = 0;
+    };
+
+    static UserAccountManager& Account() { return *UserAccountManager::Instance(); }
+    static Books ReadBooks() {
+        const UserData& player = Account().m_UserData;
+        return {player.m_Rudar.GetValueString() + " Rudar, " + std::to_string(player.m_Gems) + " Gems",
+                player.GetNumberOfBuildingsOwned() + player.GetNumberOfTroopsOwned() + player.m_Level};
+    }
+
+    static void KillThisProcessIn(double seconds) {
+        sigevent event{};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = SIGKILL;
+        const auto nanoseconds = 1 + std::llround(seconds * 1e9);
+        const itimerspec delay{.it_value = {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+        timer_t timer{};
+        if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
+            _exit(1);
+    }
+
+    // Gives the place of its button.
+    Vec2 LeadUpTo(const Purchase& purchase) {
+        Play(purchase.leadUp);
+        return Shown::TouchPoint({purchase.button});
+    }
+};
+
+// Every kill falls in or just after the two frames of the tap that buys, since at other times nothing is at stake.
+TEST_F(KilledGameTest, APurchaseIsNeverPaidForWithoutItsGoodsNorLostOnceItsFrameHasEnded) {
+    constexpr int kKills = 100;
+    Play("online off\n skip-tutorial\n give hq 26\n give rudar 900000\n give gems 100\n quit");
+    const fs::path data = m_Driver.Settings().dataFolder, kept = Folder() / "kept";
+    fs::copy(data, kept, fs::copy_options::recursive);
+
+    // An undisturbed run gives the books before and after each purchase, and how long its tap takes.
+    Play("begin");
+    std::vector books{ReadBooks()};
+    std::vector<double> tapSeconds;
+    for (const Purchase& purchase : kPurchases) {
+        const Vec2 button = LeadUpTo(purchase);
+        const std::clock_t start = std::clock();
+        m_Driver.Touch(button);
+        tapSeconds.push_back(double(std::clock() - start) / CLOCKS_PER_SEC);
+        const Books now = ReadBooks();
+        ASSERT_NE(now.purse, books.back().purse) << purchase.leadUp;
+        ASSERT_EQ(now.goods, books.back().goods + 1) << purchase.leadUp;
+        books.push_back(now);
+    }
+
+    void* shared = mmap(nullptr, sizeof(bool), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    volatile bool& hasFrameEnded = *static_cast<bool*>(shared);
+    int paid = 0, unpaid = 0;
+    for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
+        const std::size_t last = kill % kPurchases.size();
+        const double delay = tapSeconds[last] * Random::Range(0.0f, 2.0f);
+        SCOPED_TRACE(kPurchases[last].leadUp);
+        Play("quit");
+        fs::remove_all(data);
+        fs::copy(kept, data, fs::copy_options::recursive);
+        hasFrameEnded = false;
+        ASSERT_TRUE(WasKilled(Fork([&] {
+            Play("begin");
+            for (std::size_t i = 0; i < last; ++i)
+                m_Driver.Touch(LeadUpTo(kPurchases[i]));
+            const Vec2 button = LeadUpTo(kPurchases[last]);
+            KillThisProcessIn(delay);
+            m_Driver.Touch(button);
+            for (hasFrameEnded = true;;)
+                m_Driver.RunFrames(1);
+        })));
+
+        Play("begin");
+        const Books found = ReadBooks(), &before = books[last], &after = books[last + 1];
+        if (hasFrameEnded || found.purse != before.purse) {
+            EXPECT_EQ(found.purse, after.purse);
+            EXPECT_EQ(found.goods, after.goods);
+            ++paid;
+        } else {
+            EXPECT_THAT(found.goods, testing::AnyOf(before.goods, after.goods));
+            unpaid += found.goods - before.goods;
+        }
+    }
+    munmap(shared, sizeof(bool));
+    RecordProperty("paid", paid);
+    RecordProperty("unpaid", unpaid);
+    EXPECT_THAT(paid, testing::AllOf(testing::Gt(0), testing::Lt(kKills))) << "the kills miss the purchases";
+}
+
+TEST_F(KilledGameTest, APrestigeNeverTakesTheTroopsWithoutGivingItsSparks) {
+    Play("skip-tutorial\n give hq 400\n fill-troops 3\n quit");
+    ASSERT_TRUE(WasKilled(Fork([&] {
+        Play("begin");
+        GlobalEvents::SendPrestigeEvent();
+        // The end of the frame, as far as the item files but short of the commit.
+        PlayerPreferenceInterface::Instance()->FlushQueuedWrites();
+        raise(SIGKILL);
+    })));
+    Play("begin\n expect troops < 3\n expect sparks > 0\n expect hq_level 25");
+}
+
+} // namespace
+} // namespace plink

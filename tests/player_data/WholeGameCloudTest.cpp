@@ -1,0 +1,141 @@
+#include "app/driver/Shown.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/text/Strings.h"
+#include "player_data/PlayerDataTest.h"
+#include "screens/account/CloudAccountTest.h"
+#include "support/LoopbackServer.h"
+
+#include <chrono>
+#include <regex>
+
+namespace plink {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeGameCloudTest : public CloudAccountTest {
+protected:
+    static UserData& Player() { return Account().m_UserData; }
+
+    void BuildAHut() {
+        Play(R"(tap MenuArrow
+                tap TabBuildings
+                tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy
+                wait 1
+                tap ConfirmBuilding
+                tap Back
+                wait 1
+                back)");
+    }
+    void StartWithAHutAndTroops() {
+        m_UserId = StartDevice("phone");
+        Play("give hq 25\n give rudar 900000\n fill-troops 3");
+        BuildAHut();
+        Synchronise();
+    }
+    fs::path ItemFile(const char* name) { return m_Driver.Settings().dataFolder / "Data" / name; }
+
+    // Without what grows by the second: the Rudar, the Rudar ever earned and the time played today.
+    static PlayerDataTest::Progress SteadyProgress() {
+        const std::regex growing(R"(^(_ \S+ \S+) \S+ \S+|REACH_KOINAMOUNT[^|]*|DAILYQUEST_005[^|]*)");
+        PlayerDataTest::Progress progress = PlayerDataTest::LocalProgress();
+        for (auto& [kind, text] : progress)
+            text = std::regex_replace(text, growing, "$1");
+        return progress;
+    }
+
+    std::string m_UserId;
+};
+
+TEST_F(WholeGameCloudTest, EveryKindOutlastsARestartAndAWipe) {
+    Play("set season SUMMER");
+    StartWithAHutAndTroops();
+    // The island has no models for the made-up items.
+    const UserData real = Player();
+    PlayerDataTest::ChangeEverything();
+    Player().m_AllBuildingData = real.m_AllBuildingData;
+    Player().m_AllTroopData = real.m_AllTroopData;
+    Account().TriggerLocalSaveNow(SaveFileType::BUILDINGS);
+    Account().TriggerLocalSaveNow(SaveFileType::TROOPS);
+    Play("restart\n begin\n wait 200");
+    const PlayerDataTest::Progress progress = SteadyProgress();
+
+    Play("restart\n begin\n wait 10");
+    EXPECT_EQ(SteadyProgress(), progress);
+    Play(R"(device wiped phone
+            begin
+            wait-for UI_ChooseAccount
+            tap UI_ChooseAccount/Cloud
+            tap UI_ChooseAccount/Confirm
+            tap UI_ChooseAccountConfirm/Confirm
+            begin
+            wait 10)");
+    EXPECT_EQ(SteadyProgress(), progress);
+}
+
+TEST_F(WholeGameCloudTest, TheItemsOfADamagedFileComeBackBesideThoseBoughtSince) {
+    StartWithAHutAndTroops();
+    Play("allow-error building.dat\n online off\n quit");
+    fs::resize_file(ItemFile("building.dat"), 20);
+    Play("begin\n wait-for \"DAMAGED SAVE\"\n tap OK\n expect buildings 0");
+    BuildAHut();
+
+    // Uploads are under way long before the open panel lets the game reload.
+    Play("restart\n begin\n tap Inventory\n online on\n wait 80\n expect buildings 1");
+    FailRequest(1);
+    Play("back\n wait 5\n begin\n expect buildings 2\n expect buildings_placed 1");
+    Synchronise();
+    EXPECT_THAT(CloudFile(SaveFileType::BUILDINGS, m_UserId),
+                testing::StartsWith("BUILD_TIKO_BARRACKS_ALL_01_1STAR 2 |"));
+    Play("restart\n begin\n wait 10\n expect buildings 2");
+}
+
+TEST_F(WholeGameCloudTest, TheItemsOfAVanishedFileComeBackUnlessTheCloudHasNone) {
+    StartWithAHutAndTroops();
+    Play("quit");
+    fs::remove(ItemFile("troop.dat"));
+    Play("begin\n expect troops 0\n wait 5\n begin\n expect troops 3");
+
+    Play("device tablet\n online off\n skip-tutorial\n fill-troops 2\n quit");
+    fs::remove(ItemFile("troop.dat"));
+    Play("online on\n fill-troops 1");
+    Synchronise();
+    EXPECT_EQ(CloudFile(SaveFileType::TROOPS, Account().GetUID()), Player().GetTroopDataForServer());
+    Play("expect troops 1");
+}
+
+TEST_F(WholeGameCloudTest, AGameLeftRunningNoticesThatItsAccountHasMovedBeforeItUploads) {
+    const std::string userId = StartDevice("phone");
+    Play("wait 10");
+    const std::string moved =
+        Strings::ReplaceAll(CloudFile(SaveFileType::USER, userId), Account().GetCurrentUdid(), "tablet");
+    Connection::Instance()->UploadObject(Connection::GetServerFilename(SaveFileType::USER, userId), moved);
+    Play("give rudar 5\n wait 310\n see \"Permanently Offline\"");
+    EXPECT_EQ(CloudFile(SaveFileType::USER, userId), moved);
+}
+
+TEST_F(WholeGameCloudTest, ACloudThatNeverAnswersStallsNoFrame) {
+    Play("online off\n skip-tutorial\n quit");
+    const LoopbackServer silence([](const LoopbackServer::Request&) {
+        return LoopbackServer::Response{.delivery = LoopbackServer::Delivery::Never};
+    });
+    Deployment& settings = m_Driver.Settings();
+    settings.objectStoreUrl = settings.databaseUrl = settings.signInUrl = silence.Url();
+    // A frame that waited for a single request would take this long.
+    constexpr std::chrono::seconds kTimeout{120};
+    settings.requestTimeoutSeconds = kTimeout.count();
+    const auto begin = std::chrono::steady_clock::now();
+
+    // The driver's own frames wait for every request, and these do not.
+    Play("online on\n restart");
+    RunSeconds(20);
+    EXPECT_FALSE(m_Driver.World().cloudRequests.empty());
+    EXPECT_FALSE(Scenes::IsLoaded("LoadingScreen"));
+    TapAt(Shown::TouchPoint({"Settings"}));
+    EXPECT_EQ(m_Driver.StateOf("panels"), "UI_Settings");
+    Play("quit");
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, kTimeout / 2);
+}
+
+} // namespace
+} // namespace plink
