@@ -49,15 +49,16 @@ TEST_F(CloudSaveTest, TheFirstChangeAfterALongBreakGoesOutAtOnce) {
 }
 
 TEST_F(CloudSaveTest, RudarAloneIsUploadedEveryFiveMinutesAndGemsWithinSeconds) {
+    const std::string upload = "put users/" + Account().GetUID() + "/uad.txt";
     for (int second = 0; second < 620; ++second) {
         Account().SetRudar(PlinkNumber(second));
         Pass(1);
     }
-    EXPECT_EQ(CountRequests("uad.txt"), 2);
+    EXPECT_EQ(CountRequests(upload), 2);
 
     Account().SetGems(8);
     Pass(6);
-    EXPECT_EQ(CountRequests("uad.txt"), 3);
+    EXPECT_EQ(CountRequests(upload), 3);
     EXPECT_EQ(Account().m_LastSaveUserData.m_Gems, 8);
     EXPECT_EQ(Account().m_LastSaveUserData.m_Rudar, 619);
 }

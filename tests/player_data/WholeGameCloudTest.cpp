@@ -33,7 +33,12 @@ protected:
         BuildAHut();
         Synchronise();
     }
-    fs::path ItemFile(const char* name) { return m_Driver.Settings().dataFolder / "Data" / name; }
+    // Gives the path of that item file.
+    fs::path QuitAndFind(const char* name) {
+        const fs::path file = Platform::Settings().dataFolder / "Data" / name;
+        Play("quit");
+        return file;
+    }
 
     // Without what grows by the second: the Rudar, the Rudar ever earned and the time played today.
     static PlayerDataTest::Progress SteadyProgress() {
@@ -75,8 +80,8 @@ TEST_F(WholeGameCloudTest, EveryKindOutlastsARestartAndAWipe) {
 
 TEST_F(WholeGameCloudTest, TheItemsOfADamagedFileComeBackBesideThoseBoughtSince) {
     StartWithAHutAndTroops();
-    Play("allow-error building.dat\n online off\n quit");
-    fs::resize_file(ItemFile("building.dat"), 20);
+    Play("allow-error building.dat\n online off");
+    fs::resize_file(QuitAndFind("building.dat"), 20);
     Play("begin\n wait-for \"DAMAGED SAVE\"\n tap OK\n expect buildings 0");
     BuildAHut();
 
@@ -92,12 +97,11 @@ TEST_F(WholeGameCloudTest, TheItemsOfADamagedFileComeBackBesideThoseBoughtSince)
 
 TEST_F(WholeGameCloudTest, TheItemsOfAVanishedFileComeBackUnlessTheCloudHasNone) {
     StartWithAHutAndTroops();
-    Play("quit");
-    fs::remove(ItemFile("troop.dat"));
+    fs::remove(QuitAndFind("troop.dat"));
     Play("begin\n expect troops 0\n wait 5\n begin\n expect troops 3");
 
-    Play("device tablet\n online off\n skip-tutorial\n fill-troops 2\n quit");
-    fs::remove(ItemFile("troop.dat"));
+    Play("device tablet\n online off\n skip-tutorial\n fill-troops 2");
+    fs::remove(QuitAndFind("troop.dat"));
     Play("online on\n fill-troops 1");
     Synchronise();
     EXPECT_EQ(CloudFile(SaveFileType::TROOPS, Account().GetUID()), Player().GetTroopDataForServer());
