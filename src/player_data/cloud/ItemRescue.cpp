@@ -68,7 +68,8 @@ void ItemRescue::Restore(SaveFileType kind, const CloudRead& file) {
         return;
     }
     UserAccountManager& account = *UserAccountManager::Instance();
-    const bool hasRestored = kind == SaveFileType::TROOPS ? AddTroops(account, file.text) : AddBuildings(account, file.text);
+    const bool hasRestored =
+        kind == SaveFileType::TROOPS ? AddTroops(account, file.text) : AddBuildings(account, file.text);
     LoadingSavingInterface::ForgetLoss(kind);
     account.TriggerLocalSaveNow(kind);
     account.TriggerCloudSaveNow(kind);
