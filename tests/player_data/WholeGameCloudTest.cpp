@@ -80,6 +80,8 @@ TEST_F(WholeGameCloudTest, EveryKindOutlastsARestartAndAWipe) {
 
 TEST_F(WholeGameCloudTest, TheItemsOfADamagedFileComeBackBesideThoseBoughtSince) {
     StartWithAHutAndTroops();
+    BuildAHut();
+    Synchronise();
     Play("allow-error building.dat\n online off");
     fs::resize_file(QuitAndFind("building.dat"), 20);
     Play("begin\n wait-for \"DAMAGED SAVE\"\n tap OK\n expect buildings 0");
@@ -88,11 +90,11 @@ TEST_F(WholeGameCloudTest, TheItemsOfADamagedFileComeBackBesideThoseBoughtSince)
     // Uploads are under way long before the open panel lets the game reload.
     Play("restart\n begin\n tap Inventory\n online on\n wait 80\n expect buildings 1");
     FailRequest(1);
-    Play("back\n wait 5\n begin\n expect buildings 2\n expect buildings_placed 1");
+    Play("back\n wait 5\n begin\n expect buildings 3\n expect buildings_placed 2");
     Synchronise();
     EXPECT_THAT(CloudFile(SaveFileType::BUILDINGS, m_UserId),
-                testing::StartsWith("BUILD_TIKO_BARRACKS_ALL_01_1STAR 2 |"));
-    Play("restart\n begin\n wait 10\n expect buildings 2");
+                testing::StartsWith("BUILD_TIKO_BARRACKS_ALL_01_1STAR 3 |"));
+    Play("restart\n begin\n wait 10\n expect buildings 3");
 }
 
 TEST_F(WholeGameCloudTest, TheItemsOfAVanishedFileComeBackUnlessTheCloudHasNone) {
