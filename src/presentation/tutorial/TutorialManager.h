@@ -63,6 +63,7 @@ public:
 private:
     void Initialise() override { ReportDuplicate(); }
     void OnEnable() override;
+    void OnFrame() override { BringPointerIntoView(); }
     void OnDisable() override;
 
     // Calls visit(event, handler) for each event that the manager follows.
@@ -99,11 +100,13 @@ private:
     SceneObject* FindBuyButton() const;
     void PointAt(SceneObject* target);
     void ShowTapOnScreenArrowSoon();
+    void BringPointerIntoView();
     SceneObject* MovePointer(SceneObject& parent);
 
     Handle<SceneObject> m_ClickHereFX;
     // The help panel that the pointer is leading through, and does not leave while it is open.
     Handle<UI_Tutorial> m_GuidedHelp;
+    float m_SecondsOutOfView = 0.0f;
     TaskId m_PendingPopup = TaskId::None;
     TaskId m_PendingTapArrow = TaskId::None;
 };

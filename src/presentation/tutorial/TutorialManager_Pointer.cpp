@@ -2,6 +2,10 @@
 
 #include "economy/facilities/FacilityData.h"
 #include "economy/hq/HQ_RuntimeData.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/GlobalEvents.h"
 #include "hud/Neighbours.h"
 #include "hud/PlayerUIManager.h"
@@ -14,6 +18,7 @@
 #include "menus/facilities/UI_Facilities.h"
 #include "menus/hq/UI_HQ.h"
 #include "menus/troops/UI_Troops.h"
+#include "presentation/tutorial/TutorialPointer.h"
 #include "presentation/tutorial/UI_Tutorial.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/troops/TroopDataManager.h"
@@ -30,6 +35,8 @@ namespace {
 
 // The menu has come to rest by then.
 constexpr float kTapArrowDelaySeconds = 0.5f;
+constexpr float kBrowsingSeconds = 4.0f;
+constexpr float kScrollBackSeconds = 0.4f;
 
 // A quest that introduces a tab of the menu.
 struct Lesson {
@@ -151,6 +158,18 @@ void TutorialManager::DestroyTutorialClickHere() {
     StopTask(m_PendingTapArrow);
     if (const Handle<SceneObject> pointer = std::exchange(m_ClickHereFX, nullptr))
         pointer->Destroy();
+}
+
+// Every quest's button is at the top of its list, which goes back there when the player has stopped browsing it.
+void TutorialManager::BringPointerIntoView() {
+    const bool idle = m_ClickHereFX && IsTutorialInProgress() && Input::TouchCount() == 0;
+    ScrollView* list = idle ? m_ClickHereFX->Get<TutorialPointer>()->HidingList() : nullptr;
+    m_SecondsOutOfView = list ? m_SecondsOutOfView + Time::Delta() : 0.0f;
+    if (m_SecondsOutOfView < kBrowsingSeconds)
+        return;
+    m_SecondsOutOfView = 0.0f;
+    Tween::On(list->Owner())
+        .Drive<float>({list, &ScrollView::SetVerticalPosition}, list->VerticalPosition(), 1.0f, kScrollBackSeconds);
 }
 
 // Halfway between the counters and the top of the menu, however far that is out.

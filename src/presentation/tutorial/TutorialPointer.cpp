@@ -38,7 +38,7 @@ void TutorialPointer::OnAnimate() {
     // A layer of its own, just over the one that it hangs in, also frees it from a list's clipping.
     m_Canvas->SetSortOrder(m_Canvas->SortOrderAbove() + 1);
     // While a dialogue is open, what it points at cannot be touched.
-    m_Canvas->SetOpacity(IsScrolledAway() || UI_DialogueScript::IsAnyOpen() ? 0.0f : 1.0f);
+    m_Canvas->SetOpacity(HidingList() || UI_DialogueScript::IsAnyOpen() ? 0.0f : 1.0f);
 
     const bool fromAbove = Owner().Position().y < (kHandSize + kFarthest) * Canvas::PixelsPerUnit();
     m_Wrist->SetLocalEuler({0.0f, 0.0f, fromAbove ? 180.0f - kLeanDegrees : kLeanDegrees});
@@ -52,9 +52,9 @@ void TutorialPointer::OnAnimate() {
     m_Ring->SetAlpha(1.0f - spread * spread);
 }
 
-bool TutorialPointer::IsScrolledAway() const {
-    const ScrollView* list = Owner().GetInParents<ScrollView>();
-    return list && !list->m_Viewport->ContainsScreenPoint(Vec2(Owner().Position()));
+ScrollView* TutorialPointer::HidingList() const {
+    ScrollView* list = Owner().GetInParents<ScrollView>();
+    return list && !list->m_Viewport->ContainsScreenPoint(Vec2(Owner().Position())) ? list : nullptr;
 }
 
 } // namespace plink

@@ -6,6 +6,7 @@ namespace plink {
 
 class Canvas;
 class Image;
+class ScrollView;
 
 // The hand that taps on whatever the player should touch next, amid a spreading ring. Its object stands at the middle
 // of that thing. It draws over all that shares the thing's layer, reaches in from above near the screen's lower edge,
@@ -14,10 +15,11 @@ class TutorialPointer : public Component {
 public:
     static void Build(SceneObject& root);
 
+    // The list that has scrolled its thing out of view, or null.
+    ScrollView* HidingList() const;
+
 private:
     void OnAnimate() override;
-
-    bool IsScrolledAway() const;
 
     Handle<Canvas> m_Canvas;
     Handle<SceneObject> m_Wrist;

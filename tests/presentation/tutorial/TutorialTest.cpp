@@ -55,8 +55,9 @@ protected:
             return Step{"dialogue", "tap-while Dialogue"};
         if (const std::string target = PointedAt(); !target.empty())
             return Step{target, "follow-pointer 1"};
-        if (UI_Panel::Instance()->IsPopUpShowing())
-            return Step{UI_Panel::Instance()->PanelNames().back(), Shown::Has({"Confirm"}) ? "tap Confirm" : "tap OK"};
+        for (const std::string button : {"Close", "OK", "Confirm"})
+            if (Shown::FindTouchPoint({button}))
+                return Step{UI_Panel::Instance()->PanelNames().back(), "tap " + button};
         return std::nullopt;
     }
 
@@ -125,10 +126,6 @@ TEST_F(TutorialTest, StrayTouchesNeverLoseThePlayer) {
                                        "UI_QuestButton", "Back",  "Cancel"};
     std::set<std::tuple<TutorialQuestEnum, std::string, std::string>> tried;
     PlayToStage(kTutorialQuestCount, [&](const Step& step) {
-        if (UI_Panel::Instance()->IsPopUpShowing() && step.what.starts_with("UI_Tutorial")) {
-            Play("tap Close");
-            return true;
-        }
         for (const std::string target : kStrayTouches) {
             if (Shown::FindTouchPoint({target}) && tried.emplace(Tutorial().m_CurrentState, step.what, target).second) {
                 Play("tap " + target);
@@ -138,6 +135,14 @@ TEST_F(TutorialTest, StrayTouchesNeverLoseThePlayer) {
         return false;
     });
     EXPECT_GT(tried.size(), 50u);
+}
+
+TEST_F(TutorialTest, ThePointerTakesOverFromAMonkey) {
+    Play("begin");
+    for (int stage = 1; stage <= kTutorialQuestCount; ++stage) {
+        Play("monkey " + std::to_string(30 + stage) + " 600\n back\n begin");
+        ASSERT_NO_FATAL_FAILURE(PlayToStage(stage));
+    }
 }
 
 TEST_F(TutorialTest, ThePointerStaysInTheHelpPagesWhileRudarComeIn) {
@@ -151,6 +156,12 @@ TEST_F(TutorialTest, ThePointerStaysInTheHelpPagesWhileRudarComeIn) {
     EXPECT_THAT(PointedAt(), HasSubstr("Close"));
     Play("tap Pages");
     EXPECT_THAT(PointedAt(), HasSubstr("Pages"));
+}
+
+TEST_F(TutorialTest, AListThatHasScrolledTheButtonAwayComesBack) {
+    PlayIntoQuest(3);
+    Play("follow-pointer 4\n fling 0.4 0.85 0.4 0.65\n wait 2\n see-no ClickHere\n wait 3");
+    EXPECT_THAT(PointedAt(), HasSubstr("PLK_FAC_CAVE_Bar/Buy"));
 }
 
 TEST_F(TutorialTest, TheRedHutLeadsToTheRedTroop) {
@@ -202,8 +213,8 @@ TEST_P(LastQuestPopupTest, AnyCloseUnlocksTheHud) {
         UI_Panel::Instance()->DestroyAllPanel();
     Play("wait 0.3\n see Dialogue\n tap-while Dialogue");
     EXPECT_EQ(Tutorial().m_CurrentState, PHASE1_TUTORIALEND);
-    for (UI_Button* button : hud.Owner().GetAllInChildren<UI_Button>())
-        EXPECT_TRUE(button->IsInteractable() || !button->Owner().IsWithin(*hud.m_TopBarCanvas))
+    for (UI_Button* button : hud.m_TopBarCanvas->GetAllInChildren<UI_Button>())
+        EXPECT_TRUE(button->IsInteractable())
             << button->Owner().Path();
 }
 
