@@ -214,8 +214,7 @@ TEST_P(LastQuestPopupTest, AnyCloseUnlocksTheHud) {
     Play("wait 0.3\n see Dialogue\n tap-while Dialogue");
     EXPECT_EQ(Tutorial().m_CurrentState, PHASE1_TUTORIALEND);
     for (UI_Button* button : hud.m_TopBarCanvas->GetAllInChildren<UI_Button>())
-        EXPECT_TRUE(button->IsInteractable())
-            << button->Owner().Path();
+        EXPECT_TRUE(button->IsInteractable()) << button->Owner().Path();
 }
 
 INSTANTIATE_TEST_SUITE_P(ByBackKey, LastQuestPopupTest, testing::Bool());
