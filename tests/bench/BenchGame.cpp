@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/startup/SceneNames.h"
 #include "foundation/text/Strings.h"
+#include "player_data/account/UserAccountManager.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +36,12 @@ void BenchGame::Play(std::string_view script) {
 }
 
 void BenchGame::FillIsland(int hqLevel) {
-    Play(fmt::format("skip-tutorial\n give hq {}\n fill-island\n fill-troops 40", hqLevel));
+    constexpr int kFacilityLevel = 500;
+    Play(fmt::format("skip-tutorial\n give hq {}", hqLevel));
+    UserAccountManager& account = *UserAccountManager::Instance();
+    for (int facility = 0; facility < std::ssize(account.m_UserData.m_AllFacilityData); ++facility)
+        account.SetFacilityLevel(kFacilityLevel, facility);
+    Play("fill-island\n fill-troops 40\n expect passive_rate > 0");
 }
 
 void BenchGame::AwaitIsland() {

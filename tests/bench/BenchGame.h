@@ -19,7 +19,7 @@ public:
 
     // Runs the driver's commands (tests/play/README.md), one a line.
     void Play(std::string_view script);
-    // A player past the tutorial, with a building on every plot and 40 troops.
+    // A player past the tutorial, with every facility, a building on every plot and 40 troops.
     void FillIsland(int hqLevel);
     // Runs frames until the loading screen has given way to the island.
     void AwaitIsland();

@@ -55,7 +55,6 @@ void FullIslandFrame(benchmark::State& state) {
     game.Play("see Countdown\n expect panels \"\"");
     state.counters["draw_calls"] = drawCalls;
     state.counters["triangles"] = triangles;
-    state.counters["buildings"] = Player().GetNumberOfBuildingsOwned();
     state.counters["pirates"] = double(RareEventManager::Instance()->m_PiratesList.size());
 }
 BENCHMARK(FullIslandFrame)
@@ -103,14 +102,21 @@ void Startup(benchmark::State& state) {
 }
 BENCHMARK(Startup)->Iterations(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// Runs the work once to fill the caches, and then for each iteration. The process stays under 150 MB and its heap does
-// not grow.
+// Runs the work once unmeasured, and then for each iteration. The process stays under 150 MB and its heap does not
+// grow. Caches fill as things show for the first time, so a leak is what still grows in the second half.
 void WatchMemory(benchmark::State& state, const std::function<void()>& work) {
     work();
     const double before = Memory::HeapKilobytes();
-    for ([[maybe_unused]] auto iteration : state)
+    double halfway = before;
+    benchmark::IterationCount done = 0;
+    for ([[maybe_unused]] auto iteration : state) {
         work();
-    state.counters["heap_growth_kb"] = Memory::HeapKilobytes() - before;
+        if (++done == state.max_iterations / 2)
+            halfway = Memory::HeapKilobytes();
+    }
+    const double after = Memory::HeapKilobytes();
+    state.counters["heap_growth_kb"] = after - before;
+    state.counters["second_half_kb"] = after - halfway;
     state.counters["peak_resident_mb"] = Memory::PeakResidentMegabytes();
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 // Gives the same value in the other's types.
 struct Convert {
-    Sqlite::Value operator()(int value) const { return int64_t{value}; }
-    Sqlite::Value operator()(float value) const { return double{value}; }
+    int64_t operator()(int value) const { return value; }
+    double operator()(float value) const { return value; }
     int operator()(int64_t value) const { return static_cast<int>(value); }
     float operator()(double value) const { return static_cast<float>(value); }
     const std::string& operator()(const std::string& value) const { return value; }
@@ -129,7 +129,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 void PreferenceStore::DeleteAll() {
     for (const auto& [key, value] : m_Values)
-        m_ChangedKeys.insert(key);
+        m_ChangedKeys.emplace(key);
     m_Values.clear();
 }
 
@@ -150,9 +150,10 @@ bool PreferenceStore::Commit() {
 }
 
 void PreferenceStore::WriteChanges() {
-    for (const std::string& key : m_ChangedKeys) {
+    for (const std::string_view key : m_ChangedKeys) {
         if (const auto found = m_Values.find(key); found != m_Values.end())
-            m_Database->Run("REPLACE INTO preferences VALUES (?, ?)", {key, Converted<Sqlite::Value>(found->second)});
+            m_Database->Run("REPLACE INTO preferences VALUES (?, ?)",
+                            {key, Converted<Sqlite::Parameter>(found->second)});
         else
             m_Database->Run("DELETE FROM preferences WHERE key = ?", {key});
     }

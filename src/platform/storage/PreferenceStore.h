@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,7 +55,9 @@ private:
     StorageProblems& m_Problems;
     std::unique_ptr<Sqlite> m_Database;
     std::map<std::string, Value, std::less<>> m_Values;
-    std::set<std::string> m_ChangedKeys;
+    // Some keys change every second, so the list of changes reuses its memory.
+    std::pmr::unsynchronized_pool_resource m_ChangedKeysMemory;
+    std::pmr::set<std::pmr::string> m_ChangedKeys{&m_ChangedKeysMemory};
 };
 
 } // namespace plink

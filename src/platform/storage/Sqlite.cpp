@@ -12,13 +12,15 @@ void Check(int code) {
         throw SqliteError(code);
 }
 
-int Bind(sqlite3_stmt* statement, int index, const Sqlite::Value& value) {
+int Bind(sqlite3_stmt* statement, int index, const Sqlite::Parameter& value) {
     if (const auto* integer = std::get_if<int64_t>(&value))
         return sqlite3_bind_int64(statement, index, *integer);
     if (const auto* real = std::get_if<double>(&value))
         return sqlite3_bind_double(statement, index, *real);
-    const auto& text = std::get<std::string>(value);
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const auto text = std::get<std::string_view>(value);
+    // An empty view may point nowhere, which would bind NULL.
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
 }
 
 Sqlite::Row ReadRow(sqlite3_stmt* statement) {
@@ -78,10 +80,10 @@ void Sqlite::LeaveUntouched() {
     sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-std::vector<Sqlite::Row> Sqlite::Run(const std::string& sql, std::initializer_list<Value> parameters) {
+std::vector<Sqlite::Row> Sqlite::Run(std::string_view sql, std::initializer_list<Parameter> parameters) {
     sqlite3_stmt* statement = Compile(sql);
     int index = 0;
-    for (const Value& parameter : parameters)
+    for (const Parameter& parameter : parameters)
         Check(Bind(statement, ++index, parameter));
 
     std::vector<Row> rows;
@@ -104,14 +106,14 @@ void Sqlite::Transact(const std::function<void()>& changes) {
     }
 }
 
-sqlite3_stmt* Sqlite::Compile(const std::string& sql) {
-    auto& compiled = m_Statements[sql];
-    if (!compiled) {
+sqlite3_stmt* Sqlite::Compile(std::string_view sql) {
+    auto compiled = m_Statements.find(sql);
+    if (compiled == m_Statements.end()) {
         sqlite3_stmt* statement = nullptr;
-        Check(sqlite3_prepare_v2(m_Connection.get(), sql.c_str(), -1, &statement, nullptr));
-        compiled.reset(statement);
+        Check(sqlite3_prepare_v2(m_Connection.get(), sql.data(), int(sql.size()), &statement, nullptr));
+        compiled = m_Statements.emplace(sql, std::unique_ptr<sqlite3_stmt, Closer>(statement)).first;
     }
-    return compiled.get();
+    return compiled->second.get();
 }
 
 const std::string& AsText(const Sqlite::Value& value) {

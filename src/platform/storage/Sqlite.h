@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -35,6 +36,8 @@ class Sqlite {
 public:
     // NULL reads as the integer 0.
     using Value = std::variant<int64_t, double, std::string>;
+    // A text is not copied, and need only last for the call.
+    using Parameter = std::variant<int64_t, double, std::string_view>;
     using Row = std::vector<Value>;
 
     explicit Sqlite(const std::filesystem::path& file);
@@ -47,7 +50,7 @@ public:
     void LeaveUntouched();
 
     // Runs one statement, which is compiled only the first time.
-    std::vector<Row> Run(const std::string& sql, std::initializer_list<Value> parameters = {});
+    std::vector<Row> Run(std::string_view sql, std::initializer_list<Parameter> parameters = {});
     // Stores all that `changes` does or, if that throws, none of it.
     void Transact(const std::function<void()>& changes);
 
@@ -57,10 +60,10 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    sqlite3_stmt* Compile(const std::string& sql);
+    sqlite3_stmt* Compile(std::string_view sql);
 
     std::unique_ptr<sqlite3, Closer> m_Connection;
-    std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>> m_Statements;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_Statements;
 };
 
 // These throw SqliteError, as damage, for a value of another type.

@@ -65,7 +65,7 @@ SignInAnswer EmbeddedAccounts::CheckPassword(Sqlite& database, const AccountRequ
         database.Run("SELECT id, salt, password_hash FROM accounts WHERE email = ? AND email != ''", {request.email});
     if (rows.empty() || HashOf(request.password, AsText(rows[0][1])) != AsText(rows[0][2]))
         return Refused("INVALID_LOGIN_CREDENTIALS");
-    database.Run("UPDATE accounts SET last_sign_in = ? WHERE id = ?", {Clock::UnixSeconds(), rows[0][0]});
+    database.Run("UPDATE accounts SET last_sign_in = ? WHERE id = ?", {Clock::UnixSeconds(), AsText(rows[0][0])});
     return OpenSession({AsText(rows[0][0]), request.email});
 }
 
