@@ -74,7 +74,7 @@ TEST_F(ShippedTablesTest, HQFacilitiesAndBoosts) {
     for (int level = 1; level < 200; ++level) {
         const PlinkNumber price = HQ().GetUpgradeCost(level, 1);
         const PlinkNumber next = HQ().GetUpgradeCost(level + 1, 1);
-        ASSERT_TRUE(price < next && next < price * 1.1f) << "the price jumps after level " << level;
+        ASSERT_TRUE(price < next && next < price * 1.25f) << "the price jumps after level " << level;
     }
 
     ASSERT_EQ(Settings().m_FacilitiesData.size(), kStoredFacilityNames.size());

@@ -15,9 +15,11 @@ PlinkNumber Grown(PlinkNumber price, float factor, int times) {
 
 TEST_F(HQTest, PricesComeFromTheTableAndThenGrowTheSameHoweverTheyAreReached) {
     EXPECT_EQ(HQ().GetUpgradeCost(1, 3), 50 + 53 + 57);
+    const PlinkNumber lateStart("139.000.000.000.000.000.000.000.000", 0);
     PlinkNumber hundredLevels;
     for (int level = 150; level < 700; ++level) {
-        const PlinkNumber expected = Grown(PlinkNumber(786084), 1.067f, level - 150);
+        const PlinkNumber expected =
+            level < 400 ? Grown(PlinkNumber(786084), 1.205f, level - 150) : Grown(lateStart, 1.1f, level - 400);
         ASSERT_EQ(HQ().GetUpgradeCost(level, 1), expected) << level;
         HQ().GetUpgradeCost(level, 2); // the next price comes from the cache
         if (level >= 300 && level < 400)
