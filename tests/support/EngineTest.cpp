@@ -6,14 +6,6 @@
 
 #include <cstdlib>
 
-#ifdef __SANITIZE_ADDRESS__
-// Keeps the graphics driver loaded to the end. Once it is unloaded, what it holds on to has no name for
-// leak-suppressions.txt to match.
-extern "C" int dlclose(void*) noexcept {
-    return 0;
-}
-#endif
-
 namespace plink {
 
 EngineTest::EngineTest() {

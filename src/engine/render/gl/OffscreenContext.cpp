@@ -5,6 +5,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Once it is unloaded, what it holds on to has no name for the leak
+// checker's suppressions to match.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace plink {
 
 OffscreenContext::OffscreenContext() {
