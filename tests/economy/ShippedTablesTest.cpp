@@ -12,6 +12,7 @@
 #include "foundation/templates/TemplateDataManager.h"
 #include "foundation/text/Global_Localisation.h"
 #include "foundation/utilities/EnumNames.h"
+#include "menus/gem_shop/GemShopTable.h"
 #include "support/GameTest.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/troops/TroopDataManager.h"
@@ -151,6 +152,16 @@ TEST_F(ShippedTablesTest, CalendarsAndThePremiumCatalogue) {
             for (const std::string& id :
                  {product.m_Title, product.m_Description, product.m_ShortDescription, product.m_SaleText})
                 EXPECT_TRUE(id.empty() || Global_Localisation::HasText(id)) << id;
+        }
+    }
+
+    // What the gem shop sells for Gems must outlast a prestige like what it sells for money.
+    const GemShopTable offers = GemShopTable::Parse(Resources::Require("tables/gem_shop.csv"));
+    ASSERT_FALSE(offers.m_TroopsList.empty() || offers.m_BuildingsList.empty());
+    for (const auto* list : {&offers.m_TroopsList, &offers.m_BuildingsList}) {
+        for (const SeasonalShopProductData& offer : *list) {
+            ExpectLastingItem(offer.m_ProductType, offer.m_ProductID);
+            EXPECT_GT(offer.m_Price, 0) << offer.m_ProductID;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "economy/Neighbours.h"
 #include "economy/income/RudarGenerationManager.h"
+#include "foundation/Logging.h"
 #include "foundation/text/Global_Localisation.h"
 #include "hud/PlayerUIManager.h"
 #include "player_data/cloud/Connection.h"
@@ -21,13 +22,18 @@ void UserAccountManager::ConvertSeasonalCurrencyToRudar() {
             total += Preferences().GetSeasonalCurrency(season);
         }
     }
-    if (total <= 0)
+    if (total <= 0) {
+        Logging::Log("[UserAccountManger] seasonal currency conversion: No currency to convert!");
         return;
+    }
 
     RudarGenerationManager& income = *RudarGenerationManager::Instance();
     const int taps = RoundToInt(std::floor(static_cast<float>(total) * Settings().m_SeasonalConversionRate));
     const PlinkNumber rudar = income.GetFinalActiveRate() * PlinkNumber(taps);
     income.IncrementRudar(rudar, false);
+    Logging::Log(Strings::Format("[UserAccountManger] seasonal currency conversion: {0} koins have been added from "
+                                 "{1} seasonal currency",
+                                 rudar.GetBigNumberFormat(), total));
 
     const bool uploads = IsRealId(GetUID()) && !m_IsPermanentlyOffline && Connection::HasInstance();
     for (const CurrentSeason season : pastSeasons) {

@@ -39,6 +39,11 @@ TEST_F(IncomeTest, BuildingsOnlyMultiplyWhatFacilitiesMakeAndATickPaysOneSecond)
     ASSERT_EQ(Income().GetFinalPassiveRate(), (10 + 4) * 4);
     RunUntil([] { return Account().GetRudar() > 0; });
     EXPECT_EQ(Earned([] { RunSeconds(10.5); }), 10 * 56);
+
+    // Lifetime Sparks raise what a second pays as they raise a tap: one per cent for every 7.
+    Account().SetLifetimePrestigeCurrency(356);
+    GlobalEvents::SendNewBuildingPurchased();
+    EXPECT_EQ(Income().GetFinalPassiveRate(), 56 * 3 / 2);
 }
 
 TEST_F(IncomeTest, APrestigeAbilityAddsOrMultipliesOncePerLevel) {
