@@ -172,6 +172,27 @@ TEST_F(BuildingEditTest, OnlyATapInEditModePicksABuildingUp) {
     EXPECT_EQ(Selected(), &hut);
 }
 
+// A save can put a building where its footprint no longer fits: it stands without tiles until the player moves it.
+TEST_F(BuildingEditTest, ABuildingThatStandsOnNoTilesCanBePickedUpAndPlacedAgain) {
+    Buy(kHut);
+    const auto road = std::ranges::find(Tiles().m_ActiveTiles, "Sand_Road", &SceneObject::Name);
+    const Vec3 onRoad = (*road)->Position();
+    Records().at(0)->m_PosX = onRoad.x;
+    Records().at(0)->m_PosZ = onRoad.z;
+    Account().TriggerLocalSaveNow(SaveFileType::BUILDINGS);
+    Play("restart\n begin");
+    SceneObject& hut = Buildings().m_AllRuntimeBuildings.at(0)->Owner();
+    ASSERT_EQ(DataOf(hut).GetNumberOfParentTiles(), 0);
+
+    PickUp(hut);
+    EXPECT_EQ(Offered(), "RotateRemove");
+    Finish();
+    EXPECT_EQ(DataOf(hut).GetNumberOfParentTiles(), 1);
+    const auto placed = Island();
+    Play("restart\n begin");
+    EXPECT_EQ(Island(), placed);
+}
+
 TEST_F(BuildingEditTest, ABuildingThatIsPickedUpWhileItLandsKeepsItsPlace) {
     SceneObject& hut = StartBuying(kHut);
     const auto island = Island();
