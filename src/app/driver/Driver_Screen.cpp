@@ -139,8 +139,12 @@ void Driver::Type(const Command& command) {
 }
 
 void Driver::See(const Command& command) {
-    if (!Shown::Has(command.At(0)))
+    if (command.Count() > 1) {
+        if (!Shown::HasWithText(command.At(0), command.Text(1)))
+            throw CommandFailure(command.Text(0) + " does not show \"" + command.Text(1) + "\"");
+    } else if (!Shown::Has(command.At(0))) {
         throw CommandFailure(command.Text(0) + " is not shown");
+    }
 }
 
 void Driver::SeeNo(const Command& command) {

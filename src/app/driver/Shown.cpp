@@ -87,6 +87,12 @@ bool Has(const Command::Word& target) {
     return std::ranges::any_of(ListVisibleWidgets(), matches) || !CollidersNamed(target).empty();
 }
 
+bool HasWithText(const Command::Word& target, std::string_view text) {
+    return std::ranges::any_of(ListVisibleWidgets(), [&](const VisibleWidget& widget) {
+        return Matches(widget, target) && Strings::Contains(Strings::ReplaceAll(widget.text, "\n", " "), text);
+    });
+}
+
 std::optional<Vec2> FindTouchPoint(const Command::Word& target) {
     const std::vector<VisibleWidget> widgets = ListVisibleWidgets(OutOfView::Include);
     std::vector<const VisibleWidget*> candidates;

@@ -10,6 +10,8 @@
 namespace plink::Shown {
 
 bool Has(const Command::Word& target);
+// Whether a widget of that name is shown with a text that contains the given one.
+bool HasWithText(const Command::Word& target, std::string_view text);
 // Where a touch reaches the target, scrolling it into view if need be. A text that is exactly the quoted one is
 // preferred, and then the first that can be pressed. Fails the command, saying why, if none can.
 Vec2 TouchPoint(const Command::Word& target);
