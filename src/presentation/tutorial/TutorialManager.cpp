@@ -305,6 +305,10 @@ void TutorialManager::SetTutorialSaveData(int whichStage) {
 }
 
 void TutorialManager::SendRewards(TutorialQuestEnum currentState) {
+    if (!IsQuestEnd(currentState)) {
+        Logging::LogError("[TutorialManager][SendRewards] UNSUPPORTED TUTORIAL REWARD SEGMENT");
+        return;
+    }
     const Quest& quest = kQuests[*QuestOf(currentState)];
     if (quest.PaysRudar())
         RudarGenerationManager::Instance()->IncrementRudar(PlinkNumber(quest.Reward()), false);

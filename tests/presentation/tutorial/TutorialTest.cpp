@@ -5,6 +5,8 @@
 #include "hud/PlayerUIManager.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/widgets/UI_Button.h"
+#include "menus/buildings/UI_Buildings.h"
+#include "menus/item_list/ItemList.h"
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/preferences/PlayerPreference.h"
 #include "presentation/dialogue/OpenDialogue.h"
@@ -177,6 +179,19 @@ TEST_F(TutorialTest, TheRedHutLeadsToTheRedTroop) {
     BuildingDataManager::Instance()->GetRewardBuilding("BUILD_TIKO_BARRACKS_ALL_01_1STAR", 1, false);
     EXPECT_THAT(TutorialUnlocks::AtTheEnd(Account().m_UserData), testing::SizeIs(11));
     EXPECT_THAT(TutorialUnlocks::AtTheEnd(UserData()), testing::SizeIs(3));
+}
+
+// The hut's bar may be off the list, for a moment, when the help panel closes.
+TEST_F(TutorialTest, AButtonThatIsNotListedLeavesThePointerWhereItIs) {
+    PlayIntoQuest(4);
+    Play("follow-pointer 6\n wait 2");
+    ASSERT_THAT(PointedAt(), HasSubstr("01_1STAR/"));
+    PlayerUIManager& hud = *PlayerUIManager::Instance();
+    GlobalEvents::SendNewClickHereAnchor(hud.m_CatBuildings->Owner());
+    hud.m_UIBuildings->m_List->Show(0, {});
+    GlobalEvents::SendClosedUITutorialScreen();
+    Play("wait 1");
+    EXPECT_THAT(PointedAt(), HasSubstr(hud.m_CatBuildings->Owner().Name()));
 }
 
 TEST_F(TutorialTest, TheQuestButtonBringsAPendingPopupForwardWithoutRepeatingIt) {
