@@ -134,7 +134,15 @@ TEST_F(WholeGameCloudTest, ACloudThatNeverAnswersStallsNoFrame) {
 
     // The driver's own frames wait for every request, and these do not.
     Play("online on\n restart");
-    RunSeconds(20);
+    // Far below the time-out, and far above what a frame of the island takes, even with the sanitizers.
+    constexpr std::chrono::seconds kLongestFrame{2};
+    std::chrono::steady_clock::duration longest{};
+    for (int frame = 0; frame < RoundToInt(20.0 / kFrameSeconds); ++frame) {
+        const auto frameBegin = std::chrono::steady_clock::now();
+        RunFrames();
+        longest = std::max(longest, std::chrono::steady_clock::now() - frameBegin);
+    }
+    EXPECT_LT(longest, kLongestFrame);
     EXPECT_FALSE(m_Driver.World().cloudRequests.empty());
     EXPECT_FALSE(Scenes::IsLoaded("LoadingScreen"));
     TapAt(Shown::TouchPoint({"Settings"}));

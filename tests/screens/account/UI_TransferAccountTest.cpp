@@ -1,6 +1,13 @@
 #include "app/driver/Shown.h"
+#include "engine/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "foundation/Logging.h"
+#include "foundation/text/Strings.h"
 #include "foundation/utilities/EnumNames.h"
 #include "hud/panels/UI_Panel.h"
+#include "platform/Platform.h"
+#include "platform/services/SocialLogin.h"
 #include "platform/storage/Files.h"
 #include "screens/account/CloudAccountTest.h"
 #include "support/DatabasePeer.h"
@@ -21,6 +28,53 @@ TEST_F(CloudAccountTest, TwoDevicesShareAnAccountThroughServers) {
     Play(ReadWholeFile(SourceFolder().parent_path() / "tests/play/two-devices.play").value());
     Play("quit");
     EXPECT_FALSE(std::filesystem::exists(m_Driver.Settings().cloudFolder));
+}
+
+// Every line that the game writes, the development log's included, while two devices share an account through servers
+// that hold keys, tokens and access codes, and while the social network's answers quote the token.
+TEST_F(CloudAccountTest, NoKeyTokenOrAccessCodeReachesTheLog) {
+    const S3rver objectStore(Folder() / "objects");
+    const DatabasePeer database;
+    objectStore.Configure(m_Driver.Settings());
+    database.Configure(m_Driver.Settings());
+    m_Driver.Settings().development.accessCode = "devCode123";
+    m_Driver.Settings().production.accessCode = "livCode456";
+    std::set<std::string> secrets{"devCode123", "livCode456", m_Driver.Settings().signInKey,
+                                  m_Driver.Settings().production.player.secretKey, "token+/="};
+
+    const auto lines = std::make_shared<std::vector<std::string>>();
+    const auto keep = [lines](LogLevel, std::string_view line) { lines->emplace_back(line); };
+    const auto previous = std::make_shared<Log::Sink>();
+    *previous = Log::SetSink([keep, previous](LogLevel level, std::string_view line) {
+        keep(level, line);
+        (*previous)(level, line);
+    });
+    const auto play = [&](std::string_view script) {
+        for (const std::string& line : Strings::Split(script, "\n")) {
+            if (Engine::Exists())
+                Logging::WriteEverything(keep);
+            Play(line);
+            if (Platform::IsStarted() && Platform::Social().CurrentToken())
+                secrets.insert(Platform::Social().CurrentToken()->text);
+        }
+    };
+    play(ReadWholeFile(SourceFolder().parent_path() / "tests/play/two-devices.play").value());
+    // The tablet's profile is asked for with a token that has expired, and then the session has ended.
+    play("device tablet\n begin\n tap-while OK");
+    for (const int error : {SocialLogin::kTokenExpired, SocialLogin::kNotLoggedIn}) {
+        Platform::Social().ScriptNextGraphError(error);
+        Clock::Advance(400);
+        play("tap Settings\n wait 2\n back");
+    }
+    Play("quit");
+    Log::SetSink(*previous);
+
+    ASSERT_GT(lines->size(), 100u);
+    ASSERT_GT(secrets.size(), 5u) << "a social token";
+    for (const std::string& secret : secrets) {
+        ASSERT_FALSE(secret.empty());
+        EXPECT_THAT(*lines, testing::Each(testing::Not(testing::HasSubstr(secret))));
+    }
 }
 
 // The phone's account is linked to a login, and the tablet is running with one of its own.
