@@ -45,6 +45,8 @@ protected:
 TEST_F(ProgramTest, WithoutOpenGLESItSaysWhyAndFails) {
     const VirtualDisplay display(VirtualDisplay::Drawing::None);
     ASSERT_TRUE(display.IsReady());
+    // On a desktop the program would also show the message in a box, which nobody here would close.
+    unsetenv("XDG_CURRENT_DESKTOP");
     EXPECT_NE(RunProgram("Test", m_Deployment, PlayACueAndQuit), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("This program needs OpenGL ES 3.0")));
 }
