@@ -13,6 +13,7 @@
 #include "presentation/sound/Audio_DataController.h"
 #include "world/raids/TowerComponent.h"
 #include "world/tiles/Tile_DataScript.h"
+#include "world/troops/DeathAndDamage_UnitData.h"
 
 namespace plink {
 namespace {
@@ -26,6 +27,12 @@ protected:
         DrawList list;
         FillDrawList(list);
         return list.Quads(QuadLayer::Screen).QuadCount();
+    }
+    static int CountBelow(const SceneObject& parent, std::string_view name) {
+        int count = 0;
+        for (const SceneObject* child : parent.Children())
+            count += (child->Name() == name) + CountBelow(*child, name);
+        return count;
     }
     static std::string_view StateOf(const SceneObject& model) {
         const auto* tower = model.GetInChildren<TowerComponent>();
@@ -64,6 +71,13 @@ TEST_F(ToolScenesTest, TheTesterPlaysATroopAndATowerFromTheKeyboard) {
     const Handle<SceneObject> tower = tester.testObjects.back();
     EXPECT_FALSE(tester.testObjects.front()->IsActive());
     EXPECT_EQ(StateOf(*tower), "Fire");
+    // M also plays the death effect of what is shown.
+    const auto* death = tower->GetInChildren<DeathAndDamage_UnitData>();
+    ASSERT_TRUE(death && death->m_DeathFX);
+    const auto effects = [&] { return CountBelow(Scenes::ActiveRoot(), death->m_DeathFX.name); };
+    const int effectsBefore = effects();
+    Play("press m");
+    EXPECT_EQ(effects(), effectsBefore + 1);
     Play("press l");
     EXPECT_EQ(StateOf(*tower), "Death");
     Play("wait 2");

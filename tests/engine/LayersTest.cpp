@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -33,6 +34,28 @@ TEST(LayersTest, NoSourceIncludesWhatItsLayerMustNot) {
             }
     }
     EXPECT_GT(files, 0);
+}
+
+// The player's program links neither the developer tools nor the operator's console. Their own folders, and the
+// programs that carry them, are the only ones that may know of them.
+TEST(LayersTest, OnlyTheirOwnProgramsKnowOfTheToolsAndTheConsole) {
+    const fs::path src = SourceFolder();
+    const std::pair<std::regex, std::vector<std::string>> rules[] = {
+        {std::regex(R"(#include "(devtools|app/development)/.*)"), {"devtools/", "app/development/", "app/driver/"}},
+        {std::regex(R"(#include "(services/admin|app/admin)/.*)"), {"services/admin/", "app/admin/", "app/driver/"}},
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = entry.path().lexically_relative(src).generic_string();
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);)
+            for (const auto& [include, owners] : rules) {
+                const bool isOwner =
+                    std::ranges::any_of(owners, [&](const auto& owner) { return name.starts_with(owner); });
+                EXPECT_TRUE(isOwner || !regex_match(line, include)) << name << ": " << line;
+            }
+    }
 }
 
 } // namespace

@@ -1,54 +1,14 @@
 #include "support/EngineTest.h"
+#include "support/VirtualDisplay.h"
 
 #include "engine/core/Time.h"
 #include "engine/host/Window.h"
 #include "engine/ui/kit/Kit.h"
 
-#include <fmt/format.h>
-
-#include <csignal>
-#include <cstdio>
 #include <future>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace plink {
 namespace {
-
-// An X server without a screen, which this process uses as its display.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0)
-            return;
-        const std::string report = std::to_string(ends[1]);
-        m_Server = fork();
-        if (m_Server == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", report.c_str(), "-screen", "0", "800x600x24", "-noreset", nullptr);
-            _exit(127);
-        }
-        close(ends[1]);
-        FILE* numbers = fdopen(ends[0], "r");
-        int number = 0;
-        m_Ready = std::fscanf(numbers, "%d", &number) == 1;
-        std::fclose(numbers);
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    ~VirtualDisplay() {
-        unsetenv("SDL_VIDEODRIVER");
-        if (m_Server > 0 && kill(m_Server, SIGTERM) == 0)
-            waitpid(m_Server, nullptr, 0);
-    }
-    bool IsReady() const { return m_Ready; }
-
-private:
-    pid_t m_Server = -1;
-    bool m_Ready = false;
-};
 
 using WindowTest = EngineTest;
 
@@ -86,6 +46,12 @@ TEST_F(WindowTest, WithoutADisplayItSaysSo) {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     EXPECT_THAT(Window().Open("Test"), testing::Optional(testing::HasSubstr("Cannot open a window")));
     unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST_F(WindowTest, WithoutOpenGLESItSaysSo) {
+    const VirtualDisplay display(VirtualDisplay::Drawing::None);
+    ASSERT_TRUE(display.IsReady());
+    EXPECT_THAT(Window().Open("Test"), testing::Optional(testing::HasSubstr("needs OpenGL ES 3.0")));
 }
 
 } // namespace
