@@ -38,6 +38,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"set", &Driver::Set, false},
         {"size", &Driver::Resize, false},
         {"online", &Driver::Online, false},
+        {"time-zone", &Driver::SetTimeZone, false},
         {"raids", &Driver::Raids, false},
         {"allow-error", &Driver::AllowError, false},
         {"device", &Driver::SwitchDevice, false},
@@ -188,6 +189,12 @@ void Driver::Resize(const Command& command) {
         return;
     m_Engine->SetScreenSize(m_ScreenSize);
     RunFrames(1);
+}
+
+// The clock stays where it is; only the local time moves.
+void Driver::SetTimeZone(const Command& command) {
+    constexpr double kSecondsPerHour = 3600.0;
+    Clock::Simulate(Clock::UnixSeconds(), RoundToInt(command.Number(0) * kSecondsPerHour));
 }
 
 void Driver::Online(const Command& command) {

@@ -71,6 +71,7 @@ private:
     void Set(const Command& command);
     void Resize(const Command& command);
     void Online(const Command& command);
+    void SetTimeZone(const Command& command);
     void AllowError(const Command& command);
 
     // Driver_Screen.cpp: touching and looking
