@@ -9,6 +9,9 @@
 #include "foundation/utilities/EnumNames.h"
 #include "support/EngineTest.h"
 #include "support/SourceFolder.h"
+#include "world/skins/IslandHeadSkinData.h"
+#include "world/skins/IslandSkinData.h"
+#include "world/skins/SkinsScene.h"
 
 #include <fstream>
 #include <regex>
@@ -153,6 +156,29 @@ TEST_F(ShippedPicturesTest, EverySeasonThemeAndBoostHasItsPictures) {
         ExpectPicture(kAssets + "Season/UI_ICON_THEME_" + NameOf(SeasonTheme(number)), "a theme");
     for (const BoostType boost : kBoostTypes)
         ExpectPicture(kAssets + "UI_ICON_" + NameOf(boost), "a boost");
+}
+
+// The prestige shop and the HQ tab show these, drawn from the island and head models.
+TEST_F(ShippedPicturesTest, EverySkinHasAPictureOfItsOwn) {
+    RegisterSkinTemplates();
+    std::vector<std::string> ids;
+    for (int index = 0; const auto skin = EnumFromInt<IslandSkinEnum>(index); ++index)
+        ids.push_back("ISLANDSKIN_" + NameOf(*skin));
+    for (int index = 0; const auto skin = EnumFromInt<IslandHeadSkinEnum>(index); ++index)
+        ids.push_back("ISLANDHEADSKIN_" + NameOf(*skin));
+    ASSERT_EQ(ids.size(), 5u + 4u);
+
+    std::vector<std::vector<Pixel>> seen;
+    for (const std::string& id : ids) {
+        const Picture picture = Pictures::Find(kAssets + "Skins/" + id);
+        ASSERT_TRUE(picture) << id;
+        std::vector<Pixel> pixels = picture.Paint().pixels;
+        EXPECT_GT(std::ranges::count_if(pixels, [](Pixel pixel) { return pixel.a >= kVisibleAlpha; }),
+                  std::ssize(pixels) / 10)
+            << id << " is blank";
+        EXPECT_EQ(std::ranges::count(seen, pixels), 0) << id << " looks like another skin";
+        seen.push_back(std::move(pixels));
+    }
 }
 
 TEST_F(ShippedPicturesTest, TheWindowIconBorrowsNothing) {

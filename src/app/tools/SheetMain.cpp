@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "presentation/models/ItemModels.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr std::string_view kUsage = R"(plink-sheet models|pictures OUT.png [OPTION...] [PREFIX...]
     A labelled contact sheet of everything whose name begins with a prefix. A long one goes on in OUT-2.png.
+plink-sheet items OUT.png [OPTION...] [PREFIX...]
+    Every troop, building and facility whose id begins with a prefix, at its own stars and colour, as its icon shows it.
 plink-sheet view OUT.png [OPTION...] MODEL...
     Models together, in perspective under the sky, as the game shows them.
 
@@ -127,6 +130,19 @@ void AddModelCells(const std::string& prefix, const Options& options, std::vecto
     }
 }
 
+void AddItemCells(const std::string& prefix, const Options& options, std::vector<SheetCell>& cells) {
+    for (const auto* list : {&ItemModels::Troops(), &ItemModels::Buildings(), &ItemModels::Facilities()}) {
+        for (const ItemModel& item : *list) {
+            if (!item.id.starts_with(prefix))
+                continue;
+            const ModelRef model = Models::Find(item.recipe, item.variant);
+            cells.push_back(
+                {Picture::FromBitmap(RenderModelIcon(model, options.style)), item.id,
+                 model ? fmt::format("{}, {} tris", LastSegment(item.recipe), model->TriangleCount()) : "malformed"});
+        }
+    }
+}
+
 void AddPictureCells(const std::string& prefix, std::vector<SheetCell>& cells) {
     for (const std::string& path : Pictures::List(prefix)) {
         const Picture picture = Pictures::Find(path);
@@ -147,6 +163,8 @@ void WriteSheets(const Options& options) {
     for (const std::string& prefix : options.names) {
         if (options.mode == "models")
             AddModelCells(prefix, options, cells);
+        else if (options.mode == "items")
+            AddItemCells(prefix, options, cells);
         else
             AddPictureCells(prefix, cells);
     }
@@ -189,7 +207,7 @@ void WriteView(const Options& options) {
 
 int Run(std::span<char*> arguments) {
     const Options options = ReadOptions(arguments);
-    if (options.mode != "models" && options.mode != "pictures" && options.mode != "view")
+    if (options.mode != "models" && options.mode != "items" && options.mode != "pictures" && options.mode != "view")
         throw std::invalid_argument(fmt::format("there is no mode {}", options.mode));
     bool failed = false;
     Log::SetSink([&](LogLevel level, std::string_view message) {

@@ -33,6 +33,10 @@ std::vector<std::string> Models::List(std::string_view prefix) {
     return Resources::ListNames(Recipe::kFolder, prefix, Recipe::kExtension);
 }
 
+std::size_t Models::BuiltCount() {
+    return Local<BuiltModels>().models.size();
+}
+
 MeshRenderer& Models::AddTo(SceneObject& object, std::string_view name, const ModelVariant& variant) {
     auto& renderer = object.Add<MeshRenderer>();
     renderer.SetModel(Find(name, variant));

@@ -17,6 +17,8 @@ public:
     static bool Exists(std::string_view name);
     // The names that begin with the prefix, in alphabetical order.
     static std::vector<std::string> List(std::string_view prefix = {});
+    // How many models, each in each of its variants, have been built so far.
+    static std::size_t BuiltCount();
 
     // Gives the object a MeshRenderer that shows the model, with the joints and the shadow as objects below it.
     static MeshRenderer& AddTo(SceneObject& object, std::string_view name, const ModelVariant& variant = {});

@@ -140,6 +140,21 @@ TEST_F(ItemModelsTest, BuildingsKeepToTheirTilesAndTriangles) {
     }
 }
 
+// The clips move a troop by its joints, and the game keeps its shadow below it and walks it along the roads.
+TEST_F(ItemModelsTest, TroopsStandOnTheGroundWithABodyAndAShadow) {
+    constexpr float kRoadWidth = 0.7f;
+    constexpr int kTroopTriangles = 765;
+    for (const ItemModel& item : ItemModels::Troops()) {
+        const ModelRef model = ModelOf(item);
+        ASSERT_TRUE(model) << item.id;
+        EXPECT_NEAR(model->bounds.min.y, 0.0f, 0.01f) << item.id;
+        EXPECT_TRUE(HasJoint(*model, "body")) << item.id;
+        EXPECT_EQ(model->shadows.size(), 1u) << item.id;
+        EXPECT_LE(model->TriangleCount(), kTroopTriangles) << item.id;
+        EXPECT_TRUE(item.moves != "ground" || model->bounds.Size().x <= kRoadWidth) << item.id;
+    }
+}
+
 TEST_F(ItemModelsTest, FacilitiesKeepToTheirIsletsAndTriangles) {
     for (const ItemModel& item : ItemModels::Facilities()) {
         const ModelRef model = ModelOf(item);
