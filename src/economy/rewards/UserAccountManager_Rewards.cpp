@@ -32,35 +32,45 @@ bool UserAccountManager::GetReward(RewardTypeEnum type, int amount, const std::s
     if (IsItemReward(type) && amount > kMostItemsInOneReward)
         return Refuse("Too many items", std::to_string(amount));
 
-    switch (type) {
-    case RewardTypeEnum::RUDAR:
-        RudarGenerationManager::Instance()->IncrementRudar(PlinkNumber(amount), false);
-        return true;
-    case RewardTypeEnum::GEMS:
-        if (Overflows(GetGems(), amount))
-            return Refuse("Too many Gems", std::to_string(amount));
-        IncrementGems(amount);
-        return true;
-    case RewardTypeEnum::SEASONALS:
-        if (Overflows(GetSeasonalCurrency(), amount))
-            return Refuse("Too much seasonal currency", std::to_string(amount));
-        IncrementSeasonalCurrency(amount);
-        return true;
-    case RewardTypeEnum::TROOPS:
-        if (!TroopDataManager::HasInstance() || !TemplateDataManager::Instance()->GetTroopTemplate(technicalName))
-            return Refuse("Unknown troop", technicalName);
-        return amount == 0 || TroopDataManager::Instance()->GetRewardTroop(technicalName, amount, false, true);
-    case RewardTypeEnum::BUILDINGS:
-        if (!BuildingDataManager::HasInstance() || !TemplateDataManager::Instance()->GetBuildingTemplate(technicalName))
-            return Refuse("Unknown building", technicalName);
-        if (amount > 0)
-            BuildingDataManager::Instance()->GetRewardBuilding(technicalName, amount, false);
-        return true;
-    case RewardTypeEnum::NONE:
-        break;
-    }
-    Logging::LogError("[OnCollectCalendarRewardReceived] Unknown reward type: " + NameOf(type));
-    return false;
+    const auto grant = [&] {
+        switch (type) {
+        case RewardTypeEnum::RUDAR:
+            RudarGenerationManager::Instance()->IncrementRudar(PlinkNumber(amount), false);
+            return true;
+        case RewardTypeEnum::GEMS:
+            if (Overflows(GetGems(), amount))
+                return Refuse("Too many Gems", std::to_string(amount));
+            IncrementGems(amount);
+            return true;
+        case RewardTypeEnum::SEASONALS:
+            if (Overflows(GetSeasonalCurrency(), amount))
+                return Refuse("Too much seasonal currency", std::to_string(amount));
+            Logging::Log("Give Seasonal Currency!");
+            IncrementSeasonalCurrency(amount);
+            return true;
+        case RewardTypeEnum::TROOPS:
+            if (!TroopDataManager::HasInstance() || !TemplateDataManager::Instance()->GetTroopTemplate(technicalName))
+                return Refuse("Unknown troop", technicalName);
+            Logging::Log("Give troop! " + technicalName);
+            return amount == 0 || TroopDataManager::Instance()->GetRewardTroop(technicalName, amount, false, true);
+        case RewardTypeEnum::BUILDINGS:
+            if (!BuildingDataManager::HasInstance() ||
+                !TemplateDataManager::Instance()->GetBuildingTemplate(technicalName))
+                return Refuse("Unknown building", technicalName);
+            Logging::Log("Give Building! " + technicalName);
+            if (amount > 0)
+                BuildingDataManager::Instance()->GetRewardBuilding(technicalName, amount, false);
+            return true;
+        case RewardTypeEnum::NONE:
+            break;
+        }
+        Logging::LogError("[OnCollectCalendarRewardReceived] Unknown reward type: " + NameOf(type));
+        return false;
+    };
+    if (!grant())
+        return false;
+    Logging::Log("[GetReward] Finish giving reward.");
+    return true;
 }
 
 } // namespace plink
