@@ -27,11 +27,19 @@ protected:
 
 TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
     const std::pair<std::string, Lines> cases[] = {
-        {"Tap the big head", {"Tap the", "big head"}}, {"one   \n\ntwo", {"one", "", "two"}},
-        {"a stone-carved", {"a stone-", "carved"}},    {"한국어로보상이", {"한국어로보", "상이"}},
-        {"这是对你的奖励", {"这是对你的", "奖励"}},    {"あいうえお。か", {"あいうえ", "お。か"}},
-        {"あいうえ「お」", {"あいうえ", "「お」"}},    {"あいうえショ", {"あいうえ", "ショ"}},
-        {"보상이 있습니다", {"보상이", "있습니다"}},   {"", {}},
+        {"Tap the big head", {"Tap the", "big head"}},
+        {"one   \n\ntwo", {"one", "", "two"}},
+        {"a stone-carved", {"a stone-", "carved"}},
+        {"한국어로보상이", {"한국어로보", "상이"}},
+        {"这是对你的奖励", {"这是对你的", "奖励"}},
+        {"あいうえお。か", {"あいうえ", "お。か"}},
+        {"あいうえ「お」", {"あいうえ", "「お」"}},
+        {"あいうえショ", {"あいうえ", "ショ"}},
+        {"보상이 있습니다", {"보상이", "있습니다"}},
+        {"ふうせんティコ", {"ふうせん", "ティコ"}},
+        {"サマー・ショップ", {"サマー・", "ショップ"}},
+        {"島のスパーク", {"島の", "スパーク"}},
+        {"", {}},
     };
     for (const auto& [text, lines] : cases) {
         m_Text.SetText(text);
@@ -45,6 +53,10 @@ TEST_F(TextTest, ShrinksRatherThanSplitAWordAndOverflowsAtItsSmallest) {
     EXPECT_EQ(WrappedLines(), Lines{"Construction"});
     EXPECT_LT(m_Text.Block().FontSize(), 40);
     EXPECT_FALSE(m_Text.Overflows());
+
+    m_Text.SetText("サマーショップ");
+    EXPECT_EQ(WrappedLines(), Lines{"サマーショップ"});
+    EXPECT_LT(m_Text.Block().FontSize(), 40);
 
     m_Text.SetHeight(40);
     m_Text.SetText("Construction takes time");

@@ -84,7 +84,8 @@ TEST_F(ShippedTextsTest, TheFontsHaveEveryCharacter) {
 }
 
 TEST_F(ShippedTextsTest, EveryIdInTheCodeHasAText) {
-    const std::regex wholeId(R"re(GetText\("(\w+)"[,)])re");
+    // The game asks by GetText, and the screens by Localised, which passes its id on.
+    const std::regex wholeId(R"re((?:GetText|Localised)\("(\w+)"[,)])re");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder())) {
         if (!entry.is_regular_file())
             continue;
@@ -94,7 +95,7 @@ TEST_F(ShippedTextsTest, EveryIdInTheCodeHasAText) {
             const std::vector<std::string> pieces = Strings::Split(line, "\"");
             for (std::size_t quoted = 1; quoted < pieces.size(); quoted += 2)
                 ExpectKnownIfTextId(pieces[quoted], place);
-            if (!Strings::Contains(line, "GetText(\""))
+            if (!Strings::Contains(line, "GetText(\"") && !Strings::Contains(line, "Localised(\""))
                 continue;
             for (std::sregex_iterator call(line.begin(), line.end(), wholeId), end; call != end; ++call)
                 EXPECT_TRUE(m_Ids.contains(call->str(1)) || call->str(1) == "UNLOCK_CONDITION_NONE")

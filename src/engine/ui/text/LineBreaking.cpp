@@ -16,6 +16,11 @@ bool IsChineseOrJapanese(char32_t character) {
     return isPunctuationOrKana || within(0x3400, 0x9FFF) || within(0xF900, 0xFAFF);
 }
 
+// A loanword, like a Latin word, stays whole; the middle dot between two of them is where such a run may break.
+bool IsKatakana(char32_t character) {
+    return character >= 0x30A1 && character <= 0x30FF && character != U'・';
+}
+
 bool IsOneOf(char32_t character, std::u32string_view set) {
     return set.find(character) != set.npos;
 }
@@ -35,6 +40,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
         return false;
     if (IsBreakingSpace(before) || (before == U'-' && IsLatinLetter(after)))
         return true;
+    if (IsKatakana(before) && IsKatakana(after))
+        return false;
     return (IsChineseOrJapanese(before) || IsChineseOrJapanese(after)) && !IsOneOf(after, kNeverFirst) &&
            !IsOneOf(before, kNeverLast);
 }
