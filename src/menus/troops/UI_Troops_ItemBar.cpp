@@ -8,6 +8,7 @@
 #include "hud/popups/UI_Popup_ItemInfo.h"
 #include "menus/inventory/OwnedItems.h"
 #include "menus/shared/Purchases.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 #include "world/troops/TroopDataManager.h"
 
@@ -56,6 +57,8 @@ void UI_Troops_ItemBar::BuyTroopConfirmation() {
     // A copy of the row, since this bar may have been given another by the time that the player answers.
     ConfirmPurchase(PurchaseQuestion(Localised(TechnicalName() + "_NAME")),
                     {this, [this, troop = m_UnlockData] { BuyTroop(troop); }});
+    if (IsTutorialAt(TutorialQuestEnum::PHASE1_QUEST5START))
+        TutorialManager::Instance()->PointAtAnswer();
 }
 
 void UI_Troops_ItemBar::BuyTroop(const TroopUnlockData& troop) {

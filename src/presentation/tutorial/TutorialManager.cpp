@@ -100,6 +100,7 @@ void TutorialManager::ForEachSubscription(Visitor visit) {
     visit(GlobalEvents::OnNewClickHereAnchor, &Self::LoadTutorialClickHere);
     visit(GlobalEvents::OnNewClickHereWithAnchorVector, &Self::LoadTutorialClickHereAnchorVector);
     visit(GlobalEvents::OnClosedUITutorialScreen, &Self::HandleClosedUITutorialScreen);
+    visit(GlobalEvents::OnPopupClosed, &Self::HandlePopupClosed);
     visit(GlobalEvents::OnBottomPanelCategoryChanged, &Self::HandleBottomPanelChanged);
     visit(GlobalEvents::OnRudarChanged, &Self::HandleTutorialRudarChanged);
     visit(GlobalEvents::OnExitEditMode, &Self::HandleExitEditMode);

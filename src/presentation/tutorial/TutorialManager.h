@@ -35,6 +35,8 @@ public:
     void ShowTapOnScreenArrow();
     // Sends it to the first step of the running quest.
     void GuideIntoQuest();
+    // Moves it onto the yes of the question that has just opened, and back to the quest's way when that closes.
+    void PointAtAnswer();
     // For the menu's arrow and the top bar's back button, after their own actions.
     void OnClickSlideUpButtonTutorial();
     void OnClickBackButtonDuringTutorial();
@@ -95,6 +97,7 @@ private:
     void HandleBottomPanelChanged();
     void HandleTutorialRudarChanged();
     void HandleClosedUITutorialScreen();
+    void HandlePopupClosed();
     void StepTowardQuestTab();
     bool OpenUnseenHelp();
     SceneObject* FindBuyButton() const;
@@ -106,6 +109,8 @@ private:
     Handle<SceneObject> m_ClickHereFX;
     // The help panel that the pointer is leading through, and does not leave while it is open.
     Handle<UI_Tutorial> m_GuidedHelp;
+    // The question whose answer it shows.
+    Handle<SceneObject> m_Question;
     float m_SecondsOutOfView = 0.0f;
     TaskId m_PendingPopup = TaskId::None;
     TaskId m_PendingTapArrow = TaskId::None;

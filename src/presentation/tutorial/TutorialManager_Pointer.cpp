@@ -11,6 +11,8 @@
 #include "hud/PlayerUIManager.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
 #include "hud/panels/UI_Transition_Interface.h"
+#include "hud/panels/UI_UICanvasScript.h"
+#include "hud/popups/UI_Popup.h"
 #include "hud/top_bar/UI_CurrencyDisplay.h"
 #include "hud/top_bar/UI_TopBar.h"
 #include "hud/widgets/UI_Button.h"
@@ -289,6 +291,28 @@ void TutorialManager::HandleTutorialRudarChanged() {
 void TutorialManager::HandleClosedUITutorialScreen() {
     if (LessonOf(m_CurrentState))
         StepTowardQuestTab();
+}
+
+// A purchase that asks first would leave the pointer on a button under the question.
+void TutorialManager::PointAtAnswer() {
+    const std::vector<UI_Popup*> questions = UI_UICanvasScript::Instance()->Owner().GetAllInChildren<UI_Popup>();
+    if (questions.empty())
+        return;
+    SceneObject& question = questions.back()->Owner();
+    if (SceneObject* yes = question.FindBelow("Confirm")) {
+        m_Question = question;
+        PointAt(yes);
+    }
+}
+
+// Answered either way: a yes goes on with the purchase, which takes the pointer itself.
+void TutorialManager::HandlePopupClosed() {
+    if (!m_Question || !m_Question->IsDestroyRequested())
+        return;
+    const bool pointedAtAnswer = m_ClickHereFX && m_ClickHereFX->IsWithin(*m_Question);
+    m_Question = nullptr;
+    if (pointedAtAnswer)
+        GuideIntoQuest();
 }
 
 // --- Help that the player asks for

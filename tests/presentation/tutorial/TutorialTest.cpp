@@ -181,6 +181,18 @@ TEST_F(TutorialTest, TheRedHutLeadsToTheRedTroop) {
     EXPECT_THAT(TutorialUnlocks::AtTheEnd(UserData()), testing::SizeIs(3));
 }
 
+TEST_F(TutorialTest, TheTroopsQuestionIsAnsweredWhereThePointerShowsAndANoLeadsBack) {
+    PlayIntoQuest(5);
+    SetRudar(PlinkNumber(1000000000));
+    Play("follow-pointer 4\n wait 1");
+    ASSERT_THAT(PointedAt(), HasSubstr("TROOP_TIKO_01_1STAR/"));
+    Play("follow-pointer 1\n see \"CONFIRM PURCHASE\"");
+    EXPECT_THAT(PointedAt(), HasSubstr("TwoButtons/Confirm"));
+    Play("tap Cancel\n wait 0.5\n expect troops 0");
+    EXPECT_THAT(PointedAt(), HasSubstr("TROOP_TIKO_01_1STAR/"));
+    Play("follow-pointer 2\n expect troops 1");
+}
+
 // The hut's bar may be off the list, for a moment, when the help panel closes.
 TEST_F(TutorialTest, AButtonThatIsNotListedLeavesThePointerWhereItIs) {
     PlayIntoQuest(4);
