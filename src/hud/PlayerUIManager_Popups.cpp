@@ -18,9 +18,10 @@ using namespace hud;
 
 namespace {
 
-// Where the floating messages begin, as a share of the screen's height.
+// Where the floating messages begin, as a share of the screen's height: over the island, or below a popup that
+// would hide them there, clear of the buttons at the foot of the screen.
 constexpr float kMessageHeight = 0.72f;
-constexpr float kLiftedMessageHeight = 0.96f;
+constexpr float kLiftedMessageHeight = 0.145f;
 constexpr float kMessageWidth = 800.0f;
 
 constexpr const char* kOkText = "MENU_REWARDS_OK";

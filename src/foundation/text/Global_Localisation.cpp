@@ -89,6 +89,17 @@ std::span<const LocalizationTextData> Global_Localisation::GetRows() {
     return GetTable().rows;
 }
 
+std::string_view Global_Localisation::EnglishOf(std::string_view shown) {
+    const LanguageEnum language = PlayerLanguage();
+    if (language == LanguageEnum::EN || shown.empty())
+        return shown;
+    for (const LocalizationTextData& row : GetTable().rows) {
+        if (row.TextIn(language) == shown)
+            return row.TextIn(LanguageEnum::EN);
+    }
+    return shown;
+}
+
 std::string Global_Localisation::ReplaceIconTags(std::string text) {
     for (std::size_t icon = 0; icon < kIconTags.size(); ++icon) {
         if (Strings::Contains(text, kIconTags[icon]))

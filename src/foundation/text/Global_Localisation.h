@@ -26,6 +26,9 @@ public:
     static int GetIDFromTextString(std::string_view textID);
     static bool HasText(std::string_view textId);
     static std::span<const LocalizationTextData> GetRows();
+    // The English text of the row whose text in the player's language is `shown`; `shown` itself when the player
+    // reads English or no row has that text, such as a text with its blanks filled in.
+    static std::string_view EnglishOf(std::string_view shown);
 
 private:
     static std::string ReplaceIconTags(std::string text);

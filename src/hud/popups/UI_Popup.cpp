@@ -2,6 +2,7 @@
 
 #include "engine/assets/Pictures.h"
 #include "foundation/GlobalEvents.h"
+#include "foundation/text/Global_Localisation.h"
 #include "foundation/text/Strings.h"
 #include "hud/panels/PanelBackKey.h"
 #include "hud/panels/UI_Panel.h"
@@ -14,6 +15,11 @@ using Strings::Contains;
 
 namespace {
 
+// The headers are picked from words of the English titles, so that they show in every language.
+bool TitleSays(const std::string& title, std::string_view word) {
+    return Contains(Global_Localisation::EnglishOf(title), word);
+}
+
 void Bind(UI_Button& button, const std::string& text, Callback<> onClick) {
     if (!text.empty())
         button.SetText(text);
@@ -25,21 +31,21 @@ void Bind(UI_Button& button, const std::string& text, Callback<> onClick) {
 void UI_Popup::SetupPopup(const std::string& title, const std::string& message, const std::string& confirmBtnText,
                           const std::string& cancelBtnText, PopupClicked confirmAction, PopupClicked cancelAction) {
     Reset(title, message);
-    m_Header_ConfirmPurchase->SetActive(Contains(title, "PURCHASE"));
+    m_Header_ConfirmPurchase->SetActive(TitleSays(title, "PURCHASE"));
     SetTwoButtons(confirmBtnText, cancelBtnText, std::move(confirmAction), std::move(cancelAction));
 }
 
 void UI_Popup::SetupPopupOneButton(const std::string& title, const std::string& message,
                                    const std::string& confirmBtnText, PopupClicked confirmAction, bool useRedButton) {
     Reset(title, message);
-    m_Header_GemsWatchAds->SetActive(Contains(title, "Gems"));
+    m_Header_GemsWatchAds->SetActive(TitleSays(title, "Gems"));
     SetOneButton(confirmBtnText, Confirming(std::move(confirmAction)), useRedButton);
 }
 
 void UI_Popup::SetupPopupOneButtonNoClose(const std::string& title, const std::string& message,
                                           const std::string& confirmBtnText, PopupClicked confirmAction) {
     Reset(title, message);
-    m_Header_GemsWatchAds->SetActive(Contains(title, "Gems"));
+    m_Header_GemsWatchAds->SetActive(TitleSays(title, "Gems"));
     SetOneButton(confirmBtnText, {this, [this, confirmAction] { OnForceUpdateButtonClicked(confirmAction); }}, false);
     PanelBackKey::Of(Owner()).IsIgnored();
 }
@@ -50,8 +56,8 @@ void UI_Popup::SetupPopupWithIcon(const std::string& spritePath, const std::stri
     Reset(title, message);
     ShowIcon(Pictures::Find(spritePath));
     if (Contains(spritePath, "GEMS"))
-        (Contains(title, "INSUFFICIENT") ? m_Header_InsufficientGems : m_Header_GemsWatchAds)->SetActive(true);
-    m_Header_ResetCooldown->SetActive(Contains(title, "COOLDOWN"));
+        (TitleSays(title, "INSUFFICIENT") ? m_Header_InsufficientGems : m_Header_GemsWatchAds)->SetActive(true);
+    m_Header_ResetCooldown->SetActive(TitleSays(title, "COOLDOWN"));
     m_Header_PiratesGems->SetActive(Contains(spritePath, "PIRATES"));
     SetTwoButtons(confirmBtnText, cancelBtnText, std::move(confirmAction), std::move(cancelAction));
 }
@@ -61,7 +67,7 @@ void UI_Popup::SetupPopupWithIcon(const Picture& sprite, const std::string& titl
                                   PopupClicked confirmAction, PopupClicked cancelAction) {
     SetupPopup(title, message, confirmBtnText, cancelBtnText, std::move(confirmAction), std::move(cancelAction));
     ShowIcon(sprite);
-    m_Header_ResetCooldown->SetActive(Contains(title, "COOLDOWN"));
+    m_Header_ResetCooldown->SetActive(TitleSays(title, "COOLDOWN"));
 }
 
 void UI_Popup::SetupPopupOneButtonWithIcon(const std::string& spritePath, const std::string& title,

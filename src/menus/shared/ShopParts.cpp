@@ -38,8 +38,9 @@ OfferCard AddOfferCard(const Spot& spot, float titleSize, float titleHeight, std
 HotButton AddHotButton(SceneObject& root, ButtonColor color, std::string_view icon) {
     constexpr float kSize = PlayerUIManager::kHotButtonSize;
     auto& button = AddRoundButton<UI_Button>(Spot::On(root, At::Center(kSize, kSize)), color, icon);
-    return {button, AddText({root, "Caption", At::BottomCenter(176, 72).Moved(0, -kScreenMargin)},
-                            kOverIslandSmall.Sized(kSmallestText))};
+    // As wide as the margin at the screen's edge allows, so that a seven-letter Japanese word keeps to one line.
+    return {button, AddText({root, "Caption", At::BottomCenter(192, 72).Moved(0, -kScreenMargin)},
+                            kOverIslandSmall.Sized(kSmallestText).KeepingWords())};
 }
 
 } // namespace plink::menus

@@ -2,8 +2,10 @@
 
 #include "economy/income/RudarGenerationManager.h"
 #include "engine/assets/Pictures.h"
+#include "foundation/text/Global_Localisation.h"
 #include "platform/Platform.h"
 #include "platform/storage/StorageProblems.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "services/ads/AdsType.h"
 
 namespace plink {
@@ -12,6 +14,15 @@ namespace {
 using testing::ElementsAre;
 
 using UI_PopupTest = HudTest;
+
+// The names of the shown headers of the top popup.
+std::string ShownHeader() {
+    std::string shown;
+    const SceneObject& backdrop = *UI_Panel::Instance()->GetFirstDarkenedObject();
+    for (const SceneObject* part : backdrop.Parent()->Child(backdrop.SiblingIndex() + 1).Find("Frame")->Children())
+        shown += part->IsActive() && part->Name().starts_with("Header_") ? part->Name() : "";
+    return shown;
+}
 
 TEST_F(UI_PopupTest, ConfirmActsAfterClosingAndCancelBefore) {
     GlobalEvents::OnPopupClosed.Add(m_Journal.Note("closed"));
@@ -35,13 +46,6 @@ TEST_F(UI_PopupTest, APopupThatEitherButtonOpensStays) {
 }
 
 TEST_F(UI_PopupTest, TheHeaderFollowsTheTitleAndThePicture) {
-    const auto shownHeader = [] {
-        std::string shown;
-        const SceneObject& backdrop = *Panels().GetFirstDarkenedObject();
-        for (const SceneObject* part : backdrop.Parent()->Child(backdrop.SiblingIndex() + 1).Find("Frame")->Children())
-            shown += part->IsActive() && part->Name().starts_with("Header_") ? part->Name() : "";
-        return shown;
-    };
     const struct {
         const char *picture, *title, *header;
     } cases[] = {{"UI_POPUP_WATCHVIDEO_GEMS", "INSUFFICIENT GEMS", "Header_InsufficientGems"},
@@ -51,12 +55,35 @@ TEST_F(UI_PopupTest, TheHeaderFollowsTheTitleAndThePicture) {
                  {"UI_POPUP_WELCOMEBACK", "CONFIRM PURCHASE", ""}};
     for (const auto& [picture, title, header] : cases) {
         Hud().CreatePopupWithIcon(std::string("UI/UIAssets/") + picture, title, "", "Yes", "No", nullptr, nullptr);
-        EXPECT_EQ(shownHeader(), header) << title;
+        EXPECT_EQ(ShownHeader(), header) << title;
     }
     Hud().CreatePopupWithIcon(Picture(), "CONFIRM PURCHASE", "", "Yes", "No", nullptr, nullptr);
-    EXPECT_EQ(shownHeader(), "Header_ConfirmPurchase");
+    EXPECT_EQ(ShownHeader(), "Header_ConfirmPurchase");
     Hud().CreatePopupOneButton("Earn Gems!", "", "OK", nullptr, false);
-    EXPECT_EQ(shownHeader(), "Header_GemsWatchAds");
+    EXPECT_EQ(ShownHeader(), "Header_GemsWatchAds");
+}
+
+TEST_F(UI_PopupTest, TheHeaderFollowsTheEnglishOfATranslatedTitle) {
+    const auto title = [](const char* id) { return Global_Localisation::GetText(id); };
+    for (const LanguageEnum language : {LanguageEnum::JA, LanguageEnum::ZH, LanguageEnum::ID}) {
+        PlayerPreferenceInterface::Instance()->SetLanguagePref(language);
+        ASSERT_NE(title("POPUP_INSUFFICIENTGEMS_TITLE"), "INSUFFICIENT GEMS");
+        Hud().CreatePopupWithIcon("UI/UIAssets/UI_POPUP_WATCHVIDEO_GEMS", title("POPUP_INSUFFICIENTGEMS_TITLE"), "",
+                                  "Yes", "No", nullptr, nullptr);
+        EXPECT_EQ(ShownHeader(), "Header_InsufficientGems") << int(language);
+        Hud().CreatePopupWithIcon("UI/UIAssets/UI_POPUP_WATCHVIDEO_GEMS", title("POPUP_CONFIRMPURCHASE_TITLE"), "",
+                                  "Yes", "No", nullptr, nullptr);
+        EXPECT_EQ(ShownHeader(), "Header_GemsWatchAds") << int(language);
+        Hud().CreatePopupWithIcon("UI/UIAssets/UI_POPUP_WELCOMEBACK", title("POPUP_BOOST_COOLDOWN_TITLE"), "", "Yes",
+                                  "No", nullptr, nullptr);
+        EXPECT_EQ(ShownHeader(), "Header_ResetCooldown") << int(language);
+        Hud().CreatePopup(title("POPUP_CONFIRMPURCHASE_TITLE"), "", "Yes", "No", nullptr, nullptr);
+        EXPECT_EQ(ShownHeader(), "Header_ConfirmPurchase") << int(language);
+        Hud().CreatePopupOneButton(title("POPUP_SHOP_NOGEMS_TITLE"), "", "OK", nullptr, false);
+        EXPECT_EQ(ShownHeader(), "Header_GemsWatchAds") << int(language);
+        Hud().CreatePopupOneButton(title("POPUP_CONFIRMPURCHASE_TITLE"), "", "OK", nullptr, false);
+        EXPECT_EQ(ShownHeader(), "") << int(language);
+    }
 }
 
 TEST_F(UI_PopupTest, TheWelcomeBackPopupSetUpAgainActsOnceAndClosesOnlyItself) {

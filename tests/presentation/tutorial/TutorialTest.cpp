@@ -1,9 +1,11 @@
 #include "app/driver/Shown.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "foundation/GlobalEvents.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/panels/UI_Panel.h"
+#include "hud/top_bar/UI_TopBar.h"
 #include "hud/widgets/UI_Button.h"
 #include "menus/buildings/UI_Buildings.h"
 #include "menus/item_list/ItemList.h"
@@ -245,6 +247,25 @@ TEST_P(LastQuestPopupTest, AnyCloseUnlocksTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByBackKey, LastQuestPopupTest, testing::Bool());
+
+// The quest's last popup and the message about what it has unlocked show together, on every shape of screen.
+TEST_F(TutorialTest, TheUnlockedItemsMessageCoversNeitherTheQuestPopupNorTheHud) {
+    Play("begin");
+    PlayToStage(4);
+    Play("wait-for UI_QuestPopup\n see \"Unlocked 2 new\"");
+    PlayerUIManager& hud = *PlayerUIManager::Instance();
+    const SceneObject& popup = *UI_Panel::Instance()->GetFirstDarkenedObject();
+    SceneObject& frame = *popup.Parent()->Child(popup.SiblingIndex() + 1).Find("Frame");
+    for (const char* size : {"1080x1920", "1080x1440", "1080x2400", "540x720"}) {
+        Play(std::string("size ") + size + "\n wait 0.2");
+        const Rect message = hud.m_ErrorParent->Children().back()->FindBelow("Pill")->GetWidget()->ScreenRect();
+        const Rect screen{Vec2(0.0f), Screen::Size()};
+        EXPECT_EQ(message.Intersection(screen), message) << size;
+        for (SceneObject* covered : {&frame, &hud.m_TopBar->Owner(), &hud.m_EditModeButton->Owner(),
+                                     &hud.m_CameraModeButton->Owner(), &hud.m_ArrowUp->Owner()})
+            EXPECT_FALSE(message.Overlaps(covered->GetWidget()->ScreenRect())) << size << " " << covered->Path();
+    }
+}
 
 TEST_F(TutorialTest, AnArrowFollowsItsTileOrStaysWhereItIs) {
     Play("skip-tutorial");

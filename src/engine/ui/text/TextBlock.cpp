@@ -20,10 +20,12 @@ void TextBlock::SetText(std::string_view text, bool literal, const TextStyle& st
     char32_t previous = U'\n';
     for (const MarkedCharacter& character : m_Characters) {
         Cell& cell = m_Cells.emplace_back();
-        cell.beginsWord = CanBreakBetween(std::exchange(previous, character.code), character.code);
+        const char32_t before = std::exchange(previous, character.code);
+        cell.beginsWord = style.keepsWords ? IsBreakingSpace(before) && !IsBreakingSpace(character.code)
+                                           : CanBreakBetween(before, character.code);
         if (character.pictureIndex) {
             cell.advance = kPictureSize;
-        } else if (character.code != U'\n') {
+        } else if (character.code != U'\n' && character.code != kZeroWidthSpace) {
             cell.glyph = &Font::Get().Find(character.code, style.weight);
             cell.advance = cell.glyph->advance;
         }
