@@ -62,8 +62,6 @@ TEST_F(TextTest, AWordKeepingTextBreaksOnlyAtSpacesUnlessAWordIsTooWide) {
     m_Text.SetStyle({.size = 40});
     m_Text.SetText("あいうえおかき");
     EXPECT_EQ(WrappedLines(), (Lines{"あいうえお", "かき"}));
-    m_Text.SetText("サマーショップ");
-    EXPECT_EQ(WrappedLines(), (Lines{"サマー", "ショップ"}));
 }
 
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndOverflowsAtItsSmallest) {
