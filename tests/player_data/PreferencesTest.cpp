@@ -1,9 +1,13 @@
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "foundation/utilities/EnumNames.h"
 #include "platform/Platform.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PreferenceStore.h"
 #include "player_data/PlayerDataTest.h"
 #include "player_data/preferences/PlayerPreference.h"
+
+#include <climits>
 
 namespace plink {
 namespace {
@@ -144,6 +148,122 @@ TEST_F(PreferencesTest, StoredNumbersOutsideTheirRangeCountAsNeverSet) {
     EXPECT_EQ(Player().m_SocialType, SocialNetworkEnum::NONE);
     EXPECT_EQ(Account().GetSelectedIslandSkin(), -1);
     EXPECT_EQ(Account().GetSelectedIslandHeadSkin(), -1);
+}
+
+// Whatever another version, a crash or a hand left in the store, the player read from it is sound and can be saved.
+TEST_F(PreferencesTest, ADamagedStoreStillGivesASoundPlayer) {
+    std::vector<std::string> keys = {"LANGUAGE",
+                                     "MUSIC_STATUS",
+                                     "gameUID",
+                                     "isCurrentlyTempAccount",
+                                     "lastEnvConnect",
+                                     "recoveryStatus",
+                                     "SocialLinkType",
+                                     "SocialLinkId",
+                                     "local_UserName",
+                                     "HQLVL",
+                                     "local_Exp",
+                                     "local_Rudar_Value",
+                                     "local_Rudar_Exponent",
+                                     "local_Gems",
+                                     "local_LastUpdatedPassiveRate_Value",
+                                     "local_LastUpdatedPassiveRate_Exponent",
+                                     "local_totalTroopBoughtCount",
+                                     "local_LastUpdated",
+                                     "island_skin_active_index",
+                                     "island_head_skin_active_index",
+                                     "available_prestige_currency",
+                                     "prestige_cooldown_datetime",
+                                     "prestige_cooldown_timeleft",
+                                     "ShopAdCooldownTime",
+                                     "local_calendarId",
+                                     "local_calendarDay",
+                                     "QUESTCHAIN_STATUS",
+                                     "QUESTCHAIN_REQUIRED_NUMBER",
+                                     "local_lastDailyAchievementDate",
+                                     "PLK_FAC_CAVE",
+                                     "PLK_FAC_BANKSkin",
+                                     "facility_24_prestige_level",
+                                     "BOOST_AUTOTAP_Level",
+                                     "BOOST_ACTIVEKOINSRATE_ActiveEndTimeStamp",
+                                     "seasonal_currency_SUMMER",
+                                     "REACH_KOINAMOUNT_VALUE",
+                                     "REACH_KOINAMOUNT_EXPONENT",
+                                     "REACH_HQLEVEL_CATEGORYLEVEL",
+                                     "DAILYQUEST_002_DAILYACHIEVEMENTPROGRESS",
+                                     "QUEST_01_COMPLETED_TIMES",
+                                     "start_tutorial"};
+    for (int i = 0; i < 10; ++i)
+        keys.push_back("STORYQUESTSLOT_" + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        keys.push_back("QUESTSLOT_" + std::to_string(i));
+    for (int i = 0; i < 10; ++i)
+        keys.push_back("island_skin_unlocked_" + std::to_string(i));
+    const std::vector<int> numbers = {-1, -999, 1000, 7, 99'999, INT_MIN, INT_MAX};
+    const std::vector<float> floats = {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(),
+                                       -1.0f, 3e38f};
+    const std::vector<std::string> texts = {"",
+                                            " ",
+                                            "-5",
+                                            "1.x.5",
+                                            "1.2.3.4.5.6.7.8.9.10.11.12",
+                                            "99999999999999999999",
+                                            "nan",
+                                            "QUEST_99",
+                                            std::string(300, 'A'),
+                                            std::string("\0\xFF", 2)};
+
+    const auto expectSoundPlayer = [&] {
+        ASSERT_TRUE(IsPlayerLoaded());
+        EXPECT_GE(Player().m_Level, 1);
+        EXPECT_FALSE(PlinkNumber::HasErrors(Player().m_Rudar.GetGroups()));
+        EXPECT_FALSE(PlinkNumber::HasErrors(Player().m_LastUpdatedPassiveRate.GetGroups()));
+        EXPECT_EQ(Player().m_AllBoostData.size(), 3u);
+        EXPECT_EQ(Player().m_CurrentActiveStoryQuests.size(), 10u);
+        EXPECT_LT(Player().m_SelectedIslandSkin, std::ssize(Player().m_IslandSkinUnlocks));
+        EXPECT_LT(Player().m_SelectedIslandHeadSkin, std::ssize(Player().m_IslandHeadSkinUnlocks));
+        EXPECT_LT(static_cast<int>(Preferences().GetLanguagePref()), static_cast<int>(LanguageEnum::COUNT));
+        // What would go to the cloud can be read back from it, so that a recovery gets all of it.
+        for (const SaveFileType kind : kSaveFileTypes)
+            EXPECT_TRUE(UserData().LoadDataFromServer(kind, Player().GetDataForServer(kind)))
+                << NameOf(kind) << " " << Player().GetDataForServer(kind);
+        Pass(1.0);
+        TakeErrors();
+    };
+
+    ChangeEverything();
+    // Each of these once stopped a recovery from reading that kind.
+    Device().SetInt("local_LastUpdatedPassiveRate_Exponent", -3);
+    Device().SetString("local_Rudar_Value", "12.-5");
+    Device().SetString("REACH_KOINAMOUNT_VALUE", "-5");
+    Device().SetInt("island_head_skin_active_index", 99);
+    Device().SetString("QUESTSLOT_1", std::string(300, 'Q'));
+    Device().SetString("local_LastUpdated", "17 72");
+    Device().SetString("SocialLinkId", "12 34");
+    Start();
+    expectSoundPlayer();
+
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        for (int edits = Random::Range(1, 6); edits > 0; --edits) {
+            const std::string& key = keys[Random::Range(0, static_cast<int>(keys.size()))];
+            switch (Random::Range(0, 4)) {
+            case 0:
+                Device().SetInt(key, numbers[Random::Range(0, static_cast<int>(numbers.size()))]);
+                break;
+            case 1:
+                Device().SetFloat(key, floats[Random::Range(0, static_cast<int>(floats.size()))]);
+                break;
+            case 2:
+                Device().SetString(key, texts[Random::Range(0, static_cast<int>(texts.size()))]);
+                break;
+            default:
+                Device().DeleteKey(key);
+            }
+        }
+        Start();
+        SCOPED_TRACE(round);
+        expectSoundPlayer();
+    }
 }
 
 TEST_F(PreferencesTest, ClaimedMailsFormOneList) {

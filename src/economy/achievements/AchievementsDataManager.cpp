@@ -4,6 +4,7 @@
 #include "economy/achievements/AchievementTables.h"
 #include "engine/assets/Resources.h"
 #include "foundation/GlobalEvents.h"
+#include "player_data/saves/SaveText.h"
 
 namespace plink {
 
@@ -58,8 +59,8 @@ void AchievementsDataManager::LoadAchievementsData() {
         category.m_AchievementProgress = stored.GetAchievementProgress(id);
         category.m_AllStagesCleared = stored.GetAchievementAllStagesCleared(id);
         if (category.CountsRudar())
-            category.m_RudarEarned.Init(stored.GetAchievementProgressRudarValue(id),
-                                        stored.GetAchievementProgressRudarExponent(id));
+            category.m_RudarEarned = StoredNumber(stored.GetAchievementProgressRudarValue(id),
+                                                  stored.GetAchievementProgressRudarExponent(id));
     }
 }
 

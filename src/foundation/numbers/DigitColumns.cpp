@@ -27,6 +27,104 @@ DigitColumns::DigitColumns(std::span<const int> groups, int exponent) {
         Carry();
 }
 
+namespace {
+
+using Groups = std::array<int, PlinkNumber::kMaxSize>;
+
+// Every group lies in 0 to 999. The groups past a number's count are looked at too, which at worst sends a number the
+// long way.
+bool HasShortGroups(const Groups& groups) {
+    unsigned outside = 0;
+    for (const int group : groups)
+        outside |= static_cast<unsigned>(static_cast<unsigned>(group) >= DigitColumns::kBase);
+    return outside == 0;
+}
+
+// The quick ways keep groups most significant first, as a number does, on a sheet whose lowest column is its last.
+constexpr int kSheetColumns = 16;
+using Sheet = std::array<int, kSheetColumns>;
+
+// The number whose groups are the sheet's columns from the first that is not 0, followed by a count of zero groups:
+// its ten leading groups, as a number is always kept.
+void TakeSheet(const Sheet& sheet, int zeroGroups, Groups& groups, int& count, int& exponent) {
+    int first = 0;
+    while (first < kSheetColumns && sheet[first] == 0)
+        ++first;
+    if (first == kSheetColumns)
+        return;
+    const int written = kSheetColumns - first;
+    const int length = written + zeroGroups;
+    count = std::min(length, PlinkNumber::kMaxSize);
+    for (int i = 0; i < std::min(count, written); ++i)
+        groups[i] = sheet[first + i];
+    exponent = (length - count) * DigitColumns::kGroupDigits;
+}
+
+} // namespace
+
+bool DigitColumns::AddNormalised(const PlinkNumber& larger, const PlinkNumber& smaller, PlinkNumber& sum) {
+    const int exponentGap = larger.m_Exponent - smaller.m_Exponent;
+    if (smaller.m_Exponent < 0 || larger.m_Exponent > kMaxShortExponent || exponentGap < 0 ||
+        exponentGap >= kMaxShortGap || exponentGap % kGroupDigits != 0 || smaller.m_Exponent % kGroupDigits != 0 ||
+        !HasShortGroups(larger.m_Number) || !HasShortGroups(smaller.m_Number))
+        return false;
+
+    // The lowest column is that of the smaller one's lowest group, and the first is left free for the carry. The sum
+    // must be 0 when it is given, since the zeros behind a short one are not written.
+    Sheet sheet{};
+    const int largerEnd = kSheetColumns - exponentGap / kGroupDigits;
+    std::copy_n(larger.m_Number.begin(), larger.m_Count, sheet.begin() + largerEnd - larger.m_Count);
+    const int smallerStart = kSheetColumns - smaller.m_Count;
+    for (int i = 0; i < smaller.m_Count; ++i)
+        sheet[smallerStart + i] += smaller.m_Number[i];
+    int carry = 0;
+    for (int i = kSheetColumns - 1; i >= std::min(largerEnd - larger.m_Count, smallerStart); --i) {
+        const int column = sheet[i] + carry;
+        carry = column >= kBase ? 1 : 0;
+        sheet[i] = column - carry * kBase;
+    }
+    sheet[std::min(largerEnd - larger.m_Count, smallerStart) - 1] = carry;
+    TakeSheet(sheet, smaller.m_Exponent / kGroupDigits, sum.m_Number, sum.m_Count, sum.m_Exponent);
+    return true;
+}
+
+bool DigitColumns::ScaleNormalised(const PlinkNumber& number, float factor, PlinkNumber& product) {
+    constexpr float kMaxShortFactor = 1e6f;
+    if (!(factor >= 0.0f && factor < kMaxShortFactor) || number.m_Exponent < 0 ||
+        number.m_Exponent > kMaxShortExponent || number.m_Exponent % kGroupDigits != 0 ||
+        !HasShortGroups(number.m_Number))
+        return false;
+
+    Sheet wholes;
+    Sheet fractions;
+    for (int i = 0; i < PlinkNumber::kMaxSize; ++i) {
+        const float scaled = static_cast<float>(number.m_Number[i]) * factor;
+        const auto whole = static_cast<int>(scaled);
+        wholes[i] = whole;
+        fractions[i] = static_cast<int>((scaled - static_cast<float>(whole)) * kBase);
+    }
+
+    // Each group gets the fraction of the one above it. Below a number with zeros behind it stands one of them, to take
+    // the lowest fraction. A column holds less than a thousand million, so the carries open at most three more.
+    const int zeroGroups = number.m_Exponent / kGroupDigits;
+    const int writtenOutZeros = zeroGroups > 0 ? 1 : 0;
+    Sheet sheet{};
+    const int lowest = kSheetColumns - 1;
+    if (writtenOutZeros > 0)
+        sheet[lowest] = fractions[number.m_Count - 1];
+    int carry = 0;
+    const int top = lowest - writtenOutZeros - (number.m_Count - 1);
+    for (int i = number.m_Count - 1; i >= 0; --i) {
+        const int column = wholes[i] + (i > 0 ? fractions[i - 1] : 0) + carry;
+        carry = column / kBase;
+        sheet[top + i] = column - carry * kBase;
+    }
+    for (int i = top - 1; carry > 0; --i, carry /= kBase)
+        sheet[i] = carry % kBase;
+    TakeSheet(sheet, zeroGroups - writtenOutZeros, product.m_Number, product.m_Count, product.m_Exponent);
+    return true;
+}
+
 void DigitColumns::Add(const DigitColumns& other) {
     Accumulate(other, 1);
     Carry();

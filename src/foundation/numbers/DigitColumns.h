@@ -17,6 +17,13 @@ public:
     DigitColumns(std::span<const int> groups, int exponent);
     explicit DigitColumns(const PlinkNumber& number) : DigitColumns(number.GetGroups(), number.GetExponent()) {}
 
+    // The sum of two numbers as the type makes them, none of whose groups is negative or above 999, and whose
+    // exponents lie less than ten apart. False, with the sum untouched, for any other two. The larger must come first,
+    // and the sum must be 0 when it is given.
+    static bool AddNormalised(const PlinkNumber& larger, const PlinkNumber& smaller, PlinkNumber& sum);
+    // The product of such a number, whose exponent is a multiple of 3, and a factor from 0 to below a million. False,
+    // with the product untouched, for any other number or factor. The product must be 0 when it is given.
+    static bool ScaleNormalised(const PlinkNumber& number, float factor, PlinkNumber& product);
     void Add(const DigitColumns& other);
     // The other must not be above this one.
     void Subtract(const DigitColumns& other);
@@ -30,6 +37,9 @@ public:
     std::vector<int> Expand() const;
 
 private:
+    static constexpr int kMaxShortGap = 10;
+    // Far enough below the largest exponent for the sums of the short ways never to pass it.
+    static constexpr int kMaxShortExponent = kMaxExponent - 100;
     // A number that lies further than this many groups below another changes its leading ones by one borrow at most.
     static constexpr int kMaxShift = 2 * PlinkNumber::kMaxSize + 4;
     // The longest operand, fully shifted, and the columns that carries can open.

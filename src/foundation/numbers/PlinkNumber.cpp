@@ -52,8 +52,15 @@ void PlinkNumber::Init(std::span<const int> number, int exponent) {
 
 PlinkNumber operator+(const PlinkNumber& a, const PlinkNumber& b) {
     const auto& [smaller, larger] = std::minmax(a, b);
-    PlinkNumber sum = larger;
-    if (larger.m_Exponent - smaller.m_Exponent < kNegligibleExponentGap) {
+    // Filled in place: a result that is written group by group and then copied whole is slow to read back.
+    PlinkNumber sum;
+    // The quick way takes only sound groups, and so makes only sound groups.
+    if (larger.m_Exponent - smaller.m_Exponent < kNegligibleExponentGap &&
+        DigitColumns::AddNormalised(larger, smaller, sum))
+        return sum;
+    if (larger.m_Exponent - smaller.m_Exponent >= kNegligibleExponentGap) {
+        sum = larger;
+    } else {
         DigitColumns columns(larger);
         columns.Add(DigitColumns(smaller));
         sum = columns.ToNumber();
@@ -74,10 +81,13 @@ PlinkNumber operator-(const PlinkNumber& a, const PlinkNumber& b) {
 }
 
 PlinkNumber operator*(const PlinkNumber& a, float b) {
+    PlinkNumber product;
+    if (DigitColumns::ScaleNormalised(a, b, product))
+        return product;
     DigitColumns columns(a);
     if (std::isfinite(b))
         columns.Scale(b);
-    const PlinkNumber product = columns.ToNumber();
+    product = columns.ToNumber();
     if (!std::isfinite(b) || PlinkNumber::HasErrors(product.GetGroups()))
         PlinkNumber::ReportError(FailureText("Multiplication", a, '*', b, product));
     return product;

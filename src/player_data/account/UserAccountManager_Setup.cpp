@@ -231,7 +231,12 @@ void UserAccountManager::LoadStoredUser() {
 void UserAccountManager::LoadRecordFromDevice() {
     const PlayerPreferenceInterface& preferences = *PlayerPreferenceInterface::Instance();
     m_UserData.m_Udid = m_CachedDeviceUniqueID;
-    m_UserData.SetSocialLogin(preferences.GetSocialLoginType(), preferences.GetSocialLoginId());
+    // A damaged link could not be saved to the cloud, and leads nowhere.
+    const std::string& socialId = preferences.GetSocialLoginId();
+    if (IsSaveField(socialId))
+        m_UserData.SetSocialLogin(preferences.GetSocialLoginType(), socialId);
+    else
+        m_UserData.SetSocialLogin(SocialNetworkEnum::NONE, "");
     m_UserData.UpdateFromLocal();
 }
 

@@ -24,6 +24,11 @@ bool IsUnknown(int index, std::string_view operation) {
     return index < 0;
 }
 
+int StoredSkinIndex(int stored) {
+    constexpr int kNoSkin = -1;
+    return stored >= kNoSkin && stored < kStoredSkins ? stored : kNoSkin;
+}
+
 } // namespace
 
 PlayerPreferenceInterface::PlayerPreferenceInterface() = default;
@@ -102,6 +107,14 @@ int PlayerPreferenceInterface::GetFacilitiesIndexFromName(std::string_view name)
 LanguageEnum PlayerPreferenceInterface::GetLanguagePref() const {
     const int stored = m_Values->language.Get();
     return stored >= 0 && stored < static_cast<int>(LanguageEnum::COUNT) ? LanguageEnum{stored} : LanguageEnum::EN;
+}
+
+int PlayerPreferenceInterface::GetActiveIslandSkinIndex() const {
+    return StoredSkinIndex(m_Values->islandSkin.Get());
+}
+
+int PlayerPreferenceInterface::GetActiveIslandHeadSkinIndex() const {
+    return StoredSkinIndex(m_Values->headSkin.Get());
 }
 
 void PlayerPreferenceInterface::SetLanguagePref(LanguageEnum lang) {

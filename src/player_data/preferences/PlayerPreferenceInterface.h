@@ -131,11 +131,12 @@ public:
 
     // --- Skins
 
-    int GetActiveIslandSkinIndex() const { return m_Values->islandSkin.Get(); }
+    // -1, none chosen, also for an index that no save may hold.
+    int GetActiveIslandSkinIndex() const;
     void SetActiveIslandSkinIndex(int index) { m_Values->islandSkin.Set(index); }
     int GetIslandSkinUnlocked(int index) const { return m_Values->islandSkinUnlocked.Get(index); }
     void SetIslandSkinUnlocked(int index, int value) { m_Values->islandSkinUnlocked.Set(index, value); }
-    int GetActiveIslandHeadSkinIndex() const { return m_Values->headSkin.Get(); }
+    int GetActiveIslandHeadSkinIndex() const;
     void SetActiveIslandHeadSkinIndex(int index) { m_Values->headSkin.Set(index); }
     int GetIslandHeadSkinUnlocked(int index) const { return m_Values->headSkinUnlocked.Get(index); }
     void SetIslandHeadSkinUnlocked(int index, int value) { m_Values->headSkinUnlocked.Set(index, value); }

@@ -27,6 +27,15 @@ std::string CurrentTimeText() {
     return fmt::format("{:.15G}", TimeUtility::GetCurrentUnixTimestamp());
 }
 
+PlinkNumber StoredNumber(std::string_view value, int exponent) {
+    const PlinkNumber number(value, exponent >= 0 && exponent <= kMaxExponent ? exponent : 0);
+    return PlinkNumber::HasErrors(number.GetGroups()) ? PlinkNumber() : number;
+}
+
+bool IsSaveField(std::string_view text) {
+    return text.size() <= SaveTextReader::kMaxFieldLength && text.find_first_of(" (),|;") == std::string_view::npos;
+}
+
 SaveTextReader::SaveTextReader(std::string_view text, std::string_view separators)
     : m_Fields(Strings::SplitViews(text, separators, Strings::EmptyPieces::Drop)) {}
 

@@ -11,6 +11,13 @@ class PlinkNumber;
 // The present moment as the saves write it: Unix seconds with their fraction, in at most 15 digits.
 std::string CurrentTimeText();
 
+// A big number as the preference store keeps it. An exponent that no save may hold counts as 0, which is how the
+// arithmetic takes a negative one, and a negative group, which only damage can write, as a number never stored. So the
+// number can always be written to the cloud and read back from it.
+PlinkNumber StoredNumber(std::string_view value, int exponent);
+// A stored id that can stand as one field of a cloud save: short enough, and free of the characters that part fields.
+bool IsSaveField(std::string_view text);
+
 // Walks the fields of one entry of a cloud save. The text may be anything, so every read can fail; a failed read leaves
 // its target as it was.
 //

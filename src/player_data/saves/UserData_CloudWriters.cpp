@@ -65,9 +65,10 @@ std::string UserData::GetDataForServer(SaveFileType fileType) const {
 
 std::string UserData::GetUserDataForServer() const {
     Halyard_AnalyticsInterface::HQLevel(m_Level);
-    // An empty first field would shift all the others.
+    // An empty or a damaged first field would shift all the others, or stop the reader; the reader takes "0" for any
+    // text that is no time.
     const std::string& stored = Preferences().GetLastUpdatedTimeStamp();
-    const std::string lastUpdated = stored.empty() ? "0" : stored;
+    const std::string lastUpdated = !stored.empty() && IsSaveField(stored) ? stored : "0";
     return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", lastUpdated, m_Level, m_Exp,
                        BigNumberText(m_Rudar), m_Gems, BigNumberText(m_LastUpdatedPassiveRate), m_TotalBuildingPlaced,
                        m_TotalBuildingBought, m_TotalTroopPlaced, m_TotalTroopBought, m_TutorialState,

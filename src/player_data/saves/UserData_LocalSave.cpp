@@ -78,11 +78,11 @@ void LoadUserValues(UserData& user, const Preferences& preferences, CurrentSeaso
     user.m_UserName = preferences.GetPlayerName();
     user.m_Level = std::max(preferences.GetHQLevel(), 1);
     user.m_Exp = preferences.GetPlayerXP();
-    user.m_Rudar = PlinkNumber(preferences.GetRudarValue(), preferences.GetRudarExponent());
+    user.m_Rudar = StoredNumber(preferences.GetRudarValue(), preferences.GetRudarExponent());
     user.m_Gems = preferences.GetGems();
     user.m_SeasonalCurrency = preferences.GetSeasonalCurrency(season);
     user.m_LastUpdatedPassiveRate =
-        PlinkNumber(preferences.GetPassiveRateValue(), preferences.GetPassiveRateExponent());
+        StoredNumber(preferences.GetPassiveRateValue(), preferences.GetPassiveRateExponent());
     user.m_TotalBuildingPlaced = preferences.GetTotalBuildingPlacedCount();
     user.m_TotalBuildingBought = preferences.GetTotalBuildingBoughtCount();
     user.m_TotalTroopPlaced = preferences.GetTotalTroopPlacedCount();
@@ -124,6 +124,11 @@ void LoadProgress(UserData& user, const Preferences& preferences) {
 void LoadQuestSlots(UserData& user, const Preferences& preferences, const Global_GameSettings& settings) {
     user.m_CurrentActiveQuests.resize(kActiveQuestSlots);
     LoadList(user.m_CurrentActiveQuests, preferences, &Preferences::GetCurrentActiveQuestIndex);
+    // No quest has such an id, and the slot could not be saved to the cloud; it counts as free.
+    for (std::string& questId : user.m_CurrentActiveQuests) {
+        if (!IsSaveField(questId))
+            questId.clear();
+    }
     user.m_CurrentActiveStoryQuests.resize(settings.m_MaxStoryQuests);
     LoadList(user.m_CurrentActiveStoryQuests, preferences, &Preferences::GetCurrentStoryActiveQuestIndex);
 }

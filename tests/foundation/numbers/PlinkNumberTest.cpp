@@ -79,6 +79,80 @@ TEST_F(PlinkNumberTest, CarriesOversizedGroupsFully) {
     EXPECT_EQ(PlinkNumber("1.2500", 0), 3'500);
 }
 
+// The steps written out on every group and every zero, in wide integers: what the quick ways must agree with.
+struct Written {
+    std::vector<std::int64_t> groups; // most significant first, zeros included
+
+    explicit Written(const PlinkNumber& number) : groups(number.GetGroups().begin(), number.GetGroups().end()) {
+        groups.resize(groups.size() + number.GetExponent() / 3);
+    }
+
+    PlinkNumber Normalised() {
+        for (std::size_t i = groups.size() - 1; i > 0; --i) {
+            groups[i - 1] += groups[i] / 1000;
+            groups[i] %= 1000;
+        }
+        while (groups.front() >= 1000) {
+            const std::int64_t above = groups.front() / 1000;
+            groups.front() %= 1000;
+            groups.insert(groups.begin(), above);
+        }
+        const auto first = std::ranges::find_if(groups, [](std::int64_t group) { return group != 0; });
+        if (first == groups.end())
+            return PlinkNumber();
+        const std::vector<int> kept(first, first + std::min<std::ptrdiff_t>(groups.end() - first, 10));
+        return PlinkNumber(kept, static_cast<int>(3 * (groups.end() - first - std::ssize(kept))));
+    }
+};
+
+PlinkNumber WrittenSum(const PlinkNumber& a, const PlinkNumber& b) {
+    const auto& [smaller, larger] = std::minmax(a, b);
+    if (larger.GetExponent() - smaller.GetExponent() >= 10)
+        return larger;
+    Written sum(larger), addend(smaller);
+    sum.groups.resize(std::max(sum.groups.size(), addend.groups.size()));
+    std::ranges::rotate(sum.groups, sum.groups.end() - (sum.groups.size() - Written(larger).groups.size()));
+    for (std::size_t i = 0; i < addend.groups.size(); ++i)
+        sum.groups[sum.groups.size() - 1 - i] += addend.groups[addend.groups.size() - 1 - i];
+    return sum.Normalised();
+}
+
+PlinkNumber WrittenProduct(const PlinkNumber& a, float factor) {
+    Written product(a);
+    std::int64_t fractionAbove = 0;
+    for (std::int64_t& group : product.groups) {
+        const float scaled = static_cast<float>(group) * factor;
+        const auto whole = static_cast<std::int64_t>(scaled);
+        group = whole + fractionAbove;
+        fractionAbove = static_cast<std::int64_t>((scaled - static_cast<float>(whole)) * 1000.0f);
+    }
+    return product.Normalised();
+}
+
+TEST_F(PlinkNumberTest, ScalesAndAddsAsTheWrittenOutStepsDo) {
+    std::mt19937 chance(4);
+    const auto number = [&] {
+        std::vector<int> groups(1 + chance() % 10);
+        for (int& group : groups)
+            group = static_cast<int>(chance() % 1000);
+        groups[0] = 1 + static_cast<int>(chance() % 999);
+        return PlinkNumber(groups, groups.size() == 10 ? 3 * static_cast<int>(chance() % 10) : 0);
+    };
+    const auto factor = [&] {
+        constexpr float kUsual[] = {0.0f, 1e-7f,  0.0004f, 0.003f,  0.3f, 0.5f,      1.0f,
+                                    1.1f, 1.205f, 3.5f,    7200.0f, 1e5f, 999'999.9f};
+        return chance() % 2
+                   ? kUsual[chance() % std::size(kUsual)]
+                   : std::ldexp(static_cast<float>(chance() % 1'000'000) / 1e6f, static_cast<int>(chance() % 21));
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const PlinkNumber a = number(), b = number();
+        const float scale = factor();
+        ASSERT_EQ(Stored(a + b), Stored(WrittenSum(a, b))) << Stored(a) << " + " << Stored(b);
+        ASSERT_EQ(Stored(a * scale), Stored(WrittenProduct(a, scale))) << Stored(a) << " * " << scale;
+    }
+}
+
 TEST_F(PlinkNumberTest, MultipliesAndRaises) {
     ExpectStored({
         {PlinkNumber(123'456) * PlinkNumber(789), "97.406.784 e0"},
@@ -109,6 +183,8 @@ TEST_F(PlinkNumberTest, AgreesWithMachineIntegers) {
         ASSERT_TRUE((PlinkNumber(a) <=> PlinkNumber(b)) == (a <=> b));
     }
     EXPECT_LT(PlinkNumber(kTenNines, 3), PlinkNumber("1.0.0.0.0.0.0.0.0.0", 6));
+    EXPECT_EQ(PlinkNumber::Comparison(PlinkNumber(5), PlinkNumber(1000)), -1);
+    EXPECT_EQ(PlinkNumber::Comparison(PlinkNumber(1000), PlinkNumber(5)), 1);
 }
 
 TEST_F(PlinkNumberTest, ReadsTheStoredForm) {
@@ -119,6 +195,9 @@ TEST_F(PlinkNumberTest, ReadsTheStoredForm) {
         {PlinkNumber("", 0), "0 e0"},
         {PlinkNumber("1.2.3.4.5.6.7.8.9.10.x.12", 3), "1.002.003.004.005.006.007.008.009.010 e9"},
         {PlinkNumber(std::vector<std::string>{"12", "5"}, 0), "12.005 e0"},
+        {PlinkNumber(), "0 e0"},
+        {PlinkNumber(1'000'005), "1.000.005 e0"},
+        {PlinkNumber(1'234'567), "1.234.567 e0"},
     });
     EXPECT_THAT(PlinkNumber::GetExpandedNumbersList(std::array{12, 345}, 4), ElementsAre(123, 450, 0));
 }
@@ -129,6 +208,9 @@ TEST_F(PlinkNumberTest, ReadsTheTableForm) {
         {Table("12.9"), "12 e0"},
         {Table("1.5E+6"), "1.500.000 e0"},
         {Table("1.05e+3"), "1.050 e0"},
+        {Table("1.0E+3"), "1.000 e0"},
+        {Table("2.5E+6"), "2.500.000 e0"},
+        {Table("3.99"), "3 e0"},
         {Table("0.5E+3"), "500 e0"},
         {Table("1.2345E+2"), "123 e0"},
         {Table("1.05E+15"), "1.050.000.000.000.000 e0"},
@@ -143,9 +225,13 @@ TEST_F(PlinkNumberTest, ShowsCutDigitsAndASuffix) {
         {PlinkNumber(1000), "1.000K", "1.00e3"},
         {PlinkNumber(12'345), "12.345K", "1.23e4"},
         {PlinkNumber(1'999'999), "1.999M", "1.99e6"},
+        {PlinkNumber(1'000'000), "1.000M", "1.00e6"},
+        {PlinkNumber(1'234'567), "1.234M", "1.23e6"},
         {PlinkNumber(INT_MAX), "2.147B", "2.14e9"},
         {PlinkNumber("999.999.999.999.999", 0), "999.999T", "9.99e14"},
         {Table("1E+15"), "1.000aa", "1.00e15"},
+        {Table("1E+18"), "1.000ab", "1.00e18"},
+        {Table("1E+27"), "1.000ae", "1.00e27"},
         {Table("1E+30"), "1.000af", "1.00e30"},
         {Table("1E+90"), "1.000az", "1.00e90"},
         {Table("1E+93"), "1.000ba", "1.00e93"},

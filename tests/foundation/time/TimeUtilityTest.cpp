@@ -2,6 +2,9 @@
 
 #include "support/EngineTest.h"
 
+#include <cmath>
+#include <random>
+
 namespace plink {
 namespace {
 
@@ -37,8 +40,55 @@ TEST_F(TimeUtilityTest, StoresBinaryDatesAndRefusesDamagedOnes) {
         EXPECT_FALSE(TimeUtility::GetDateTimeFromBinaryString(text)) << text;
 }
 
+// Both date texts come back from the device's store, which anything may have damaged.
+TEST_F(TimeUtilityTest, TheDateReadersSurviveRandomBytes) {
+    std::mt19937 chance(3);
+    const auto noise = [&] {
+        constexpr std::string_view kLikely = "0123456789/: -+";
+        std::string text = chance() % 2 ? "03/02/2026 10:20:30" : "5233041986427387904";
+        for (int edits = 1 + chance() % 3; edits > 0; --edits) {
+            const std::size_t at = chance() % (text.size() + 1);
+            const char byte = chance() % 4 ? kLikely[chance() % kLikely.size()] : static_cast<char>(chance());
+            if (chance() % 3 == 0)
+                text.insert(at, 1, byte);
+            else if (at < text.size())
+                text[at] = byte;
+            else
+                text.resize(chance() % (text.size() + 1));
+        }
+        return text;
+    };
+    int dates = 0, binaries = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = noise();
+        SCOPED_TRACE(testing::PrintToString(text));
+        const double seconds = TimeUtility::GetCurrentUnixTimestampByDateTime(text);
+        if (seconds != -1.0) {
+            ++dates;
+            ASSERT_TRUE(std::isfinite(seconds));
+            // The date that the game writes for that moment reads back as the midnight before it.
+            const double midnight = TimeUtility::GetCurrentUnixTimestampByDateTime(
+                TimeUtility::GetUnixTimeStampToDate(seconds, 0) + " 00:00:00");
+            ASSERT_LE(midnight, seconds);
+            ASSERT_LT(seconds - midnight, 25.0 * kHour);
+        }
+        if (const std::optional<DateTime> date = TimeUtility::GetDateTimeFromBinaryString(text)) {
+            ++binaries;
+            const std::optional<DateTime> again = TimeUtility::GetDateTimeFromBinaryString(date->ToBinaryString());
+            ASSERT_TRUE(again);
+            ASSERT_EQ(*again, *date);
+        }
+    }
+    EXPECT_GT(dates, 1000);
+    EXPECT_GT(binaries, 1000);
+}
+
 TEST_F(TimeUtilityTest, WritesCountdowns) {
     EXPECT_EQ(TimeUtility::TimeToMinSecFormat(9), "0:09");
+    EXPECT_EQ(TimeUtility::TimeToMinSecFormat(60), "1:00");
+    EXPECT_EQ(TimeUtility::TimeToMinSecFormat(75), "1:15");
+    EXPECT_EQ(TimeUtility::TimeToMinSecFormat(605), "10:05");
+    EXPECT_EQ(TimeUtility::TimeToMinSecFormat(4500), "75:00");
     EXPECT_EQ(TimeUtility::TimeToMinSecFormat(4510), "75:10");
     EXPECT_EQ(TimeUtility::TimeToMinSecFormat(-1), "0:00");
     EXPECT_EQ(TimeUtility::TimeToHourMinSecFormat(3725), "01:02:05");
