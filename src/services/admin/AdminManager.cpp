@@ -1,5 +1,7 @@
 #include "services/admin/AdminManager.h"
 
+#include "foundation/Logging.h"
+
 namespace plink {
 
 namespace {
@@ -9,6 +11,11 @@ std::string TemplatePath(std::string_view name) {
 }
 
 } // namespace
+
+void AdminManager::Initialise() {
+    Logging::Log("[AdminManager] Initialise");
+    ReportDuplicate();
+}
 
 void AdminManager::RegisterPanel(std::string_view name, ObjectBuilder build) {
     Templates::Register(TemplatePath(name), std::move(build));

@@ -32,7 +32,7 @@ private:
         Handle<SceneObject> panel;
     };
 
-    void Initialise() override { ReportDuplicate(); }
+    void Initialise() override;
     SceneObject* CreatePanelObject(std::string_view name, SceneObject& parent);
 
     // Oldest first.

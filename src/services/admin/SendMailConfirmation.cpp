@@ -2,6 +2,7 @@
 
 #include "economy/rewards/RewardLimits.h"
 #include "engine/ui/kit/Kit.h"
+#include "foundation/Logging.h"
 #include "foundation/utilities/EnumNames.h"
 #include "services/admin/AdminManager.h"
 #include "services/admin/Bucket.h"
@@ -56,6 +57,7 @@ void SendMailConfirmation::OnSendButtonClicked() {
 }
 
 void SendMailConfirmation::ShowOutcome(bool isSuccess) {
+    Logging::Log(std::string("Send Result: ") + (isSuccess ? "True" : "False"));
     resultText->SetText(isSuccess ? "Success!" : "Sent failed..");
     resultText->SetColor(isSuccess ? kit::kGoodInk : kit::kBadInk);
     StartRoutine(AutoClose());

@@ -98,5 +98,12 @@ TEST_F(ScreenshotTest, APictureThatCannotBeSavedCountsNothing) {
     EXPECT_THAT(m_Journal.Take(), IsEmpty());
 }
 
+TEST_F(ScreenshotTest, OnATallScreenTheButtonAndTheLogoMoveUpOutOfTheRoundedCorners) {
+    Play("size 540x1080\n wait 1");
+    EXPECT_EQ(Part("TakePicture").GetWidget()->AnchoredPosition(), Vec2(0.0f, 220.0f));
+    EXPECT_EQ(Part("Logo").GetWidget()->AnchoredPosition(), Vec2(-150.0f, 220.0f));
+    Play("tap TakePicture\n see Preview\n tap ClosePreview\n see TakePicture");
+}
+
 } // namespace
 } // namespace plink
