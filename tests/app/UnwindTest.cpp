@@ -39,11 +39,14 @@ TEST_F(UnwindTest, LeadsBackToAPlayableMainScreenFromWhereverAPlayerCanBe) {
          "tap PLK_FAC_CAVE_Bar/Buy\n wait 2\n away 600\n wait 0.5\n see \"WELCOME BACK!\""},
     };
     for (int device = 0; const auto& [name, script] : cases) {
-        SCOPED_TRACE(name);
-        Play("device " + std::to_string(++device) + "\n" + script);
-        Play("unwind");
-        Play(kOnAPlayableMainScreen);
-        EXPECT_FALSE(Engine::Get().IsQuitRequested());
+        try {
+            Play("device " + std::to_string(++device) + "\n" + script);
+            Play("unwind");
+            Play(kOnAPlayableMainScreen);
+            EXPECT_FALSE(Engine::Get().IsQuitRequested()) << name;
+        } catch (const CommandFailure& failure) {
+            ADD_FAILURE() << "from " << name << ": " << failure.what();
+        }
     }
 }
 
