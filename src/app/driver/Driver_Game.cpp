@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ostream>
+#include <span>
 
 namespace plink {
 
