@@ -67,6 +67,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"monkey", &Driver::Monkey},
         {"begin", &Driver::Begin},
         {"skip-tutorial", &Driver::SkipTutorial},
+        {"unwind", &Driver::Unwind},
         {"give", &Driver::Give},
         {"language", &Driver::ChooseLanguage},
         {"fill-island", &Driver::FillIsland},

@@ -59,6 +59,8 @@ private:
     void Quit();
     void Swipe(Vec2 from, Vec2 to, int frames, int restFrames);
     void PressKey(Key key);
+    // Long enough for a panel that a tap opened to stand still.
+    static constexpr int kFramesAfterTap = 8;
     void Leave(double seconds);
 
     // Driver.cpp: time, settings and the life of the program
@@ -100,6 +102,7 @@ private:
     void CloseStartUpPopups();
     void Begin(const Command& command);
     void SkipTutorial(const Command& command);
+    void Unwind(const Command& command);
     void Give(const Command& command);
     void ChooseLanguage(const Command& command);
     void FillIsland(const Command& command);

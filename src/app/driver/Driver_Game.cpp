@@ -12,6 +12,8 @@
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/preferences/PlayerPreference.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
+#include "presentation/camera/PlinkCameraManager.h"
+#include "presentation/dialogue/UI_DialogueScript.h"
 #include "presentation/models/ItemModels.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/tiles/Global_TilePoolManager.h"
@@ -20,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ostream>
+#include <span>
 
 namespace plink {
 
@@ -30,6 +33,11 @@ constexpr double kSettleSeconds = 1.0;
 constexpr double kLongestPauseBetweenPopups = 2.5;
 constexpr int kMostStartUpPopups = 10;
 constexpr std::string_view kBefore = "before";
+// Each step of `unwind` is one touch, one back key or one pause.
+constexpr int kMostUnwindSteps = 150;
+constexpr double kUnwindPauseSeconds = 0.5;
+// The main screen must stay clear this long, since popups may still be on their way.
+constexpr double kUnwindSettleSeconds = 2.0;
 
 UserAccountManager& Account() {
     if (!UserAccountManager::HasInstance() || !UserAccountManager::Instance()->IsUserDataReady())
@@ -54,6 +62,7 @@ DriverState ReadState() {
             {"troops", player.GetNumberOfTroopsOwned()},
             {"troops_placed", player.m_TotalTroopPlaced},
             {"tutorial_stage", PlayerPreference::GetTutorialStarted()},
+            {"taps", PlayerPreference::GetTotalTapCount()},
             {"user_id", player.m_UniqueUserID},
             {"name", player.m_UserName},
             {"panels", Strings::Join(UI_Panel::Instance()->PanelNames(), ",")}};
@@ -131,6 +140,30 @@ void ForgoTodaysCalendarRewards(const std::string& comingSeason) {
     }
 }
 
+// The names of the open panels, between commas; none before the island has loaded.
+std::string OpenPanels() {
+    return UI_Panel::HasInstance() ? Strings::Join(UI_Panel::Instance()->PanelNames(), ",") : "";
+}
+
+bool IsIslandLoading() {
+    return !Scenes::IsLoaded("MainScene") || Scenes::IsLoaded("LoadingScreen") || !UI_Panel::HasInstance() ||
+           UI_Panel::Instance()->IsLoadingScreenShowing();
+}
+
+// The island with its HUD, the menu down, and nothing over it.
+bool IsOnMainScreen() {
+    const bool staticCamera = !PlinkCameraManager::HasInstance() ||
+                              PlinkCameraManager::Instance()->m_CameraMode == PlinkCameraManager::CameraMode::STATIC;
+    return !IsIslandLoading() && !UI_Panel::Instance()->IsPopUpShowing() && !UI_DialogueScript::IsAnyOpen() &&
+           staticCamera && Shown::Has({"MenuArrow"}) && !Shown::Has({"TabHQ"});
+}
+
+// What a press of the back key could change.
+std::string WhereOnScreen() {
+    return fmt::format("{}|{}{}{}", OpenPanels(), Shown::Has({"TabHQ"}), Shown::Has({"MenuArrow"}),
+                       UI_DialogueScript::IsAnyOpen());
+}
+
 } // namespace
 
 void Driver::AwaitIsland() {
@@ -168,6 +201,62 @@ void Driver::CloseStartUpPopups() {
 
 void Driver::Begin(const Command&) {
     AwaitIsland();
+}
+
+// As a player would: the back key, or else the buttons that close, decline or go on, or else the tutorial's pointer.
+// The menu's arrow also closes the menu, for the tutorial keeps the back key for itself.
+void Driver::Unwind(const Command&) {
+    static const Command::Word kLeaving[] = {{"Dialogue"},
+                                             {"Close"},
+                                             {"CloseSheet"},
+                                             {"ClosePreview"},
+                                             {"Cancel"},
+                                             {"No"},
+                                             {"Back"},
+                                             {"OK"},
+                                             {"UI_PrivacyPolicy/Accept"},
+                                             {"UI_PrivacyPolicy/Agree"}};
+    static const Command::Word kGoingOn[] = {{"Confirm"}, {"Yes"}};
+    static const Command::Word kMenuArrow[] = {{"MenuArrow"}};
+    const auto tapFirst = [this](std::span<const Command::Word> buttons) {
+        for (const Command::Word& button : buttons) {
+            if (const auto point = Shown::FindTouchPoint(button)) {
+                Touch(*point);
+                RunFrames(kFramesAfterTap);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int step = 0; step < kMostUnwindSteps; ++step) {
+        if (IsOnMainScreen()) {
+            RunSeconds(kUnwindSettleSeconds);
+            if (IsOnMainScreen())
+                return;
+            continue;
+        }
+        if (IsIslandLoading()) {
+            if (!tapFirst(kLeaving))
+                RunSeconds(kUnwindPauseSeconds);
+            continue;
+        }
+        const std::string before = WhereOnScreen();
+        PressKey(Key::Escape);
+        RunFrames(kFramesAfterTap);
+        if (WhereOnScreen() != before || tapFirst(kLeaving))
+            continue;
+        if (Shown::Has({"TabHQ"}) && !UI_Panel::Instance()->IsPopUpShowing() && tapFirst(kMenuArrow))
+            continue;
+        if (tapFirst(kGoingOn))
+            continue;
+        if (const auto pointer = Shown::FindPointer()) {
+            Touch(*pointer);
+            RunFrames(kFramesAfterTap);
+            continue;
+        }
+        RunSeconds(kUnwindPauseSeconds);
+    }
+    throw CommandFailure(fmt::format("cannot get back to the main screen; open: \"{}\"", OpenPanels()));
 }
 
 void Driver::SkipTutorial(const Command&) {

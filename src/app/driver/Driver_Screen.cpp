@@ -15,8 +15,6 @@ namespace plink {
 namespace {
 
 constexpr int kFinger = 0;
-// Long enough for a panel that a tap opened to stand still.
-constexpr int kFramesAfterTap = 8;
 constexpr int kDragFrames = 10;
 constexpr int kFlingFrames = 3;
 // A finger that rests this long before it lifts leaves nothing gliding.
