@@ -1,6 +1,9 @@
 #include "economy/Neighbours.h"
 #include "economy/calendar/CalendarDataManager.h"
+#include "engine/assets/Pictures.h"
+#include "engine/ui/Image.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/panels/UI_UICanvasScript.h"
 #include "support/GameTest.h"
 
 namespace plink {
@@ -59,6 +62,23 @@ TEST_F(CalendarTest, WithoutTheDefaultCalendarTheScreenStaysEmpty) {
     Calendars().clear();
     Play("allow-error \"default calendar with id 1001\"\n tap Calendar\n expect panels UI_CalendarRewards\n see-no "
          "Day1");
+}
+
+TEST_F(CalendarTest, ASeasonsDaysMarkWhatIsNotItsCurrency) {
+    Begin("CHRISTMAS");
+    Greet();
+    Play("expect panels UI_SeasonalCalendarRewards\n wait 2");
+    const SceneObject& screen = *UI_UICanvasScript::Instance()->Owner().FindBelow("UI_SeasonalCalendarRewards");
+    const std::vector<CalendarData>& days =
+        CalendarDataManager::Instance()->GetCalendarDataList(Preferences().GetSeasonalCalendarId());
+    ASSERT_GE(days.size(), 3u);
+    for (const CalendarData& day : days) {
+        const SceneObject& item = *screen.FindBelow("Day" + std::to_string(day.m_Day));
+        const bool isItem = day.m_RewardType == RewardTypeEnum::TROOPS || day.m_RewardType == RewardTypeEnum::BUILDINGS;
+        EXPECT_EQ(item.Find("AmountBacking")->IsActiveSelf(), !isItem) << day.m_Day;
+        const bool isRed = item.Find("Ribbon")->Get<Image>()->GetPicture() == Pictures::Find("kit/ribbon_red");
+        EXPECT_EQ(isRed, day.m_RewardType != RewardTypeEnum::SEASONALS) << day.m_Day;
+    }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "app/driver/Shown.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Widget.h"
+#include "foundation/utilities/EnumNames.h"
 #include "hud/panels/UI_UICanvasScript.h"
 #include "screens/account/CloudAccountTest.h"
 #include "screens/account/UI_CountryMenu.h"
+#include "screens/mail/UI_Mail_ItemBar.h"
+#include "services/mail/MailManager.h"
 #include "support/Mix.h"
 
 namespace plink {
@@ -89,7 +92,10 @@ protected:
                 Play("shot " + std::string(folder) + "/" + GetParam() + "-" + shape + "-" + screen + ".png");
         }
     }
+    // The loading screen's popups have no panel canvas; the text check still covers them.
     static void ExpectPanelsOnScreen(const std::string& what) {
+        if (!UI_UICanvasScript::HasInstance())
+            return;
         for (const SceneObject* panel : UI_UICanvasScript::Instance()->Owner().Children()) {
             if (const SceneObject* ribbon = panel->Find("Frame/Ribbon")) {
                 EXPECT_LE(ribbon->GetWidget()->ScreenRect().max.y, Screen::Size().y) << what;
@@ -102,8 +108,25 @@ protected:
 TEST_P(ScreenTourTest, EveryTextFits) {
     const std::string language = std::string("language ") + GetParam();
     m_Driver.Settings().web.privacyPolicy = m_Driver.Settings().web.socialPage = "https://example.org";
+    // The consent comes before anything is loaded, in the language chosen on an earlier start.
+    Play("wait 0.1");
+    PlayerPreferenceInterface::Instance()->SetLanguagePref(*ParseEnum<LanguageEnum>(GetParam()));
+    Play("restart\n wait 1");
+    Look("privacy");
+
     Play("device phone\n skip-tutorial\n" + language + "\n tap Settings");
     Look("settings-new");
+    Play("back");
+    Synchronise();
+    MailManager::Instance()->SendLocalMail(RewardTypeEnum::GEMS, 25, "QUESTCHAIN_PREP_TITLE");
+    // A local mail is named after the second in which it was sent.
+    Play("wait 1.5");
+    MailManager::Instance()->SendLocalMail(RewardTypeEnum::TROOPS, 1, "MENU_ACHIEVEMENTS_QUEST_VETTOR_TEXT",
+                                           "TROOP_TIKO_01_1STAR");
+    Play("wait 1\n tap Mail\n wait-for MailBar");
+    EXPECT_EQ(UI_UICanvasScript::Instance()->Owner().GetAllInChildren<UI_Mail_ItemBar>().size(), 2u);
+    Look("mail");
+    Play("back\n tap Settings");
     Play("give hq 1234\n fill-troops 10\n give rudar 1.23456E+40\n give gems 123456\n give sparks 12345");
     Synchronise();
     Play("tap NamePlate");
