@@ -80,8 +80,9 @@ void UI_QuestChainPopup::SelectReward(int buttonIndex) {
 
 void UI_QuestChainPopup::ConfirmButtonPress() {
     // Two fingers can open two popups, or press twice in one frame; the chain pays once.
-    if (QuestChainStatus(Preferences().GetQuestChainStatus()) == QuestChainStatus::QUESTCHAIN_REWARD_READY) {
-        Grant(m_Offers.at(m_SelectedRewardIndex).reward);
+    // A reward that cannot be given leaves the chain's reward waiting.
+    if (QuestChainStatus(Preferences().GetQuestChainStatus()) == QuestChainStatus::QUESTCHAIN_REWARD_READY &&
+        Grant(m_Offers.at(m_SelectedRewardIndex).reward)) {
         PlayCue(&SoundMusicManager::PlayUISpawnFacility);
         // The next chain's length goes by this total.
         Preferences().SetQuestChainCompletedTotal(Preferences().GetQuestChainCompletedTotal() + 1);
@@ -90,7 +91,7 @@ void UI_QuestChainPopup::ConfirmButtonPress() {
     screens::Close(*this);
 }
 
-void UI_QuestChainPopup::Grant(const Reward& reward) {
+bool UI_QuestChainPopup::Grant(const Reward& reward) {
     RudarGenerationManager& income = *RudarGenerationManager::Instance();
     switch (reward.type) {
     case RewardTypeEnum::GEMS:
@@ -105,14 +106,14 @@ void UI_QuestChainPopup::Grant(const Reward& reward) {
         income.IncrementRudar(income.GetFinalActiveRate() * PlinkNumber(reward.amount), true);
         break;
     case RewardTypeEnum::TROOPS:
-        TroopDataManager::Instance()->GetRewardTroop(reward.id, reward.amount, true, true);
-        break;
+        return TroopDataManager::Instance()->GetRewardTroop(reward.id, reward.amount, true, true);
     case RewardTypeEnum::BUILDINGS:
         BuildingDataManager::Instance()->GetRewardBuilding(reward.id, reward.amount, true);
         break;
     case RewardTypeEnum::NONE:
         break;
     }
+    return true;
 }
 
 } // namespace plink

@@ -43,7 +43,8 @@ private:
     void OnEnable() override;
 
     void SetOffer(int index, Reward reward, const std::string& icon);
-    static void Grant(const Reward& reward);
+    // False when the reward cannot be given.
+    static bool Grant(const Reward& reward);
 
     std::array<Offer, 3> m_Offers;
     Handle<UI_Button> m_ConfirmButton;
