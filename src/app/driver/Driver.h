@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace plink {

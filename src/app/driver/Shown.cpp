@@ -105,12 +105,12 @@ std::optional<Vec2> FindTouchPoint(const Command::Word& target) {
         for (const VisibleWidget* candidate : candidates) {
             if (scroll)
                 ScrollIntoView(*candidate->object);
-            if (const auto point = PointOn(*candidate->object, widgets))
+            if (auto point = PointOn(*candidate->object, widgets))
                 return point;
         }
     }
     for (const Collider* collider : CollidersNamed(target))
-        if (const auto point = PointOn(*collider))
+        if (auto point = PointOn(*collider))
             return point;
     return std::nullopt;
 }

@@ -12,6 +12,8 @@
 #include "world/tiles/PrebakedHexData.h"
 #include "world/tiles/Tile_DataScript.h"
 
+#include <deque>
+
 namespace plink {
 
 using namespace kit;

@@ -19,6 +19,7 @@ constexpr float kRingStartDegrees = 150.0f;
 
 std::string PositionsSource(const std::vector<Vec3>& positions) {
     std::vector<std::string> entries;
+    entries.reserve(positions.size());
     for (const Vec3& position : positions)
         entries.push_back(fmt::format("{{{:.7f}f, {}, {:.7f}f}}", position.x, position.y + 0.0f, position.z));
     return fmt::format("const Vec3 m_TilePositions[] = {{{}}};\r\n", fmt::join(entries, ", \r\n"));

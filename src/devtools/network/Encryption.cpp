@@ -6,6 +6,7 @@
 #include "platform/cloud/HttpClient.h"
 #include "platform/device/Crypto.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace plink {

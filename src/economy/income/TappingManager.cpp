@@ -98,7 +98,7 @@ void TappingManager::PayTaps() {
 
     SoundInterface::Forward(&SoundMusicManager::PlayUICoinCollect);
     if (VaziFXPoolManager::HasInstance()) {
-        for (const Vec2 position : m_TapPositions)
+        for (const Vec2& position : m_TapPositions)
             VaziFXPoolManager::Instance()->SpawnFromPool(position);
     }
     SetHeadActive(true);

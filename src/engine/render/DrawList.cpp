@@ -10,6 +10,7 @@ namespace {
 constexpr float kPoseAllowance = 1.5f;
 
 std::uint8_t ToByte(float fraction) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive, so adding a half rounds it.
     return fraction > 0.0f ? std::uint8_t(std::min(fraction, 1.0f) * 255.0f + 0.5f) : 0;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/cloud/CloudBackend.h"
 #include "platform/requests/Requests.h"
 
+#include <utility>
+
 namespace plink {
 
 struct Deployment;

@@ -9,6 +9,7 @@
 #include "platform/services/sheets/SignInSheet.h"
 #include "platform/storage/CredentialStore.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace plink {

@@ -9,6 +9,8 @@
 #include "player_data/saves/LoadingSavingInterface.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 
+#include <algorithm>
+
 namespace plink {
 
 namespace {

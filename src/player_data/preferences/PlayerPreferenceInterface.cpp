@@ -6,6 +6,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "player_data/account/UserId.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace plink {

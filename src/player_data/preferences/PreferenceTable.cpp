@@ -5,6 +5,8 @@
 #include "foundation/utilities/EnumNames.h"
 #include "player_data/saves/SaveFileType.h"
 
+#include <algorithm>
+
 namespace plink {
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 template <class Enum>
 std::vector<std::string> NamesBelow(Enum end) {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(end));
     for (int value = 0; value < static_cast<int>(end); ++value)
         names.push_back(NameOf(static_cast<Enum>(value)));
     return names;

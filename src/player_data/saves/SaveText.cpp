@@ -4,6 +4,7 @@
 #include "foundation/text/Strings.h"
 #include "foundation/time/TimeUtility.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace plink {

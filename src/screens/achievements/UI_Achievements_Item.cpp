@@ -80,7 +80,7 @@ std::string ClockText(int seconds) {
 QuestProgress ProgressOf(const DailyAchievementsData& daily) {
     const int target = daily.m_AchievementTargetValue;
     const int done = std::min(daily.m_AchievementProgress, target);
-    const QuestProgress count = QuestProgress::OfCount(done, target);
+    QuestProgress count = QuestProgress::OfCount(done, target);
     if (daily.m_AchievementID != DailyAchievementsData::kTimeSpent)
         return count;
     return {count.progressRatio, ClockText(done), ClockText(target)};

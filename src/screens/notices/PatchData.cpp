@@ -3,6 +3,8 @@
 #include "foundation/text/Strings.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
 
+#include <algorithm>
+
 namespace plink {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "platform/services/PushMessages.h"
 
+#include <fmt/format.h>
+
 namespace plink {
 
 void Halyard_OneSignalManager::RegisterListener() {
@@ -33,7 +35,7 @@ void Halyard_OneSignalManager::OnMessageReceived(const PushMessage& message) {
     if (!message.data.empty())
         Logging::Log("data:");
     for (const auto& [key, value] : message.data)
-        Logging::Log("  " + key + ": " + value);
+        Logging::Log(fmt::format("  {}: {}", key, value));
 }
 
 void Halyard_OneSignalManager::OnTokenReceived(const std::string& /*token*/) {

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "world/ItemQuantityData.h"
 
 namespace plink {
 
-// How many of one kind of troop the player owns.
-struct TroopQuantityData {
-    std::string m_TechName;
-    int m_QuantityOwned = 0;
-
-    // Its entry in the cloud save: "TROOP_TIKO_01_1STAR_RED 2 ".
-    std::string ToTextString() const;
-    // False, with nothing changed, when the quantity is not a number.
-    bool FromTextString(std::string_view techname, std::string_view quantityOwned);
-};
+// How many of one kind of troop the player owns. Its entry in the cloud save: "TROOP_TIKO_01_1STAR_RED 2 ".
+struct TroopQuantityData : ItemQuantityData {};
 
 } // namespace plink

@@ -23,7 +23,7 @@ struct KeyEvent {
     int channel;
     int key;
 
-    auto operator<=>(const KeyEvent&) const = default;
+    auto operator<=>(const KeyEvent&) const = default; // NOLINT(modernize-use-nullptr): compares no pointer
 };
 
 std::vector<KeyEvent> EventsOf(const Score& score) {

@@ -84,7 +84,7 @@ Outline Curved(Outline points, const Order& order, bool closed) {
 Outline Bevelled(const Outline& profile, float radius) {
     Outline result;
     for (std::size_t i = 0; i < profile.size(); ++i) {
-        const Vec3 point = profile[i];
+        const Vec3& point = profile[i];
         const Vec3 back = profile[(i + profile.size() - 1) % profile.size()] - point;
         const Vec3 ahead = profile[(i + 1) % profile.size()] - point;
         if (radius <= 0.0f || point.x <= 0.0f || AngleBetween(-back, ahead) < kUsualCrease) {
@@ -151,7 +151,7 @@ Outline Inset(const Outline& outline, float distance) {
     const Vec3 facing = area < 0.0f ? -kForward : kForward;
     Outline result;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec3 point = outline[i];
+        const Vec3& point = outline[i];
         const Vec3 before = glm::cross(facing, Normalized(point - outline[(i + outline.size() - 1) % outline.size()]));
         const Vec3 after = glm::cross(facing, Normalized(outline[(i + 1) % outline.size()] - point));
         result.push_back(point + (before + after) * (distance / std::max(1.0f + glm::dot(before, after), 0.3f)));

@@ -1,5 +1,6 @@
 #include "platform/cloud/embedded/EmbeddedDatabase.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace plink {
@@ -13,7 +14,7 @@ constexpr const char* kInSubtree = " FROM nodes WHERE path = ?1 OR (path > ?1 ||
 void InsertLeaves(Sqlite& database, const std::string& path, const Json& value) {
     if (value.is_object()) {
         for (const auto& [name, child] : value.items())
-            InsertLeaves(database, path + "/" + name, child);
+            InsertLeaves(database, fmt::format("{}/{}", path, name), child);
     } else if (!value.empty()) {
         database.Run("INSERT INTO nodes VALUES (?, ?)", {path, value.dump()});
     }
@@ -73,11 +74,11 @@ std::string EmbeddedDatabase::Write(DatabaseVerb verb, const DatabasePath& path,
             break;
         case DatabaseVerb::Update:
             for (const auto& [name, child] : value.items())
-                ReplaceNode(database, root + "/" + name, child);
+                ReplaceNode(database, fmt::format("{}/{}", root, name), child);
             break;
         case DatabaseVerb::Push:
             pushedKey = "-" + m_File->NextSerial();
-            ReplaceNode(database, root + "/" + pushedKey, value);
+            ReplaceNode(database, fmt::format("{}/{}", root, pushedKey), value);
             break;
         }
     });

@@ -6,6 +6,8 @@
 #include "platform/services/Advertisements.h"
 #include "platform/services/SheetTexts.h"
 
+#include <fmt/format.h>
+
 namespace plink {
 
 using namespace kit;

@@ -1,4 +1,4 @@
-#include "world/buildings/BuildingQuantityData.h"
+#include "world/ItemQuantityData.h"
 
 #include "foundation/text/Strings.h"
 
@@ -6,11 +6,11 @@
 
 namespace plink {
 
-std::string BuildingQuantityData::ToTextString() const {
+std::string ItemQuantityData::ToTextString() const {
     return fmt::format("{} {} ", m_TechName, m_QuantityOwned);
 }
 
-bool BuildingQuantityData::FromTextString(std::string_view techname, std::string_view quantityOwned) {
+bool ItemQuantityData::FromTextString(std::string_view techname, std::string_view quantityOwned) {
     const std::optional<int> quantity = Strings::ParseInt(quantityOwned);
     if (!quantity)
         return false;
