@@ -114,9 +114,12 @@ TEST_F(CloudSaveTest, NothingIsUploadedWithoutAnIdOrFromAPermanentlyOfflineDevic
     int failures = 0;
     const auto upload = [&](const std::string& uid) {
         const Callback<bool> count(&owner, [&](bool isSuccess) { failures += !isSuccess; });
+        const int before = failures;
         Gateway().UploadObject(SaveFileType::BOOST, uid, "x", count);
         Gateway().UploadSeasonalCurrencyData(CurrentSeason::EASTER, uid, "0", count);
         Gateway().UploadMail(uid, "[]", count);
+        // A refusal is an answer like any other.
+        EXPECT_EQ(failures, before) << uid;
         RunFrames();
     };
     for (const char* uid : {"", "-1", "AB1/../AB2"})

@@ -1,6 +1,8 @@
 #include "player_data/cloud/Connection.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mailbox.h"
 #include "engine/core/Time.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/Logging.h"
@@ -55,6 +57,11 @@ BucketAccess BucketOf(eHost env) {
 bool MayUploadFor(const std::string& uid) {
     const bool isOffline = UserAccountManager::HasInstance() && UserAccountManager::Instance()->m_IsPermanentlyOffline;
     return IsRealId(uid) && IsSafeSegment(uid) && !isOffline;
+}
+
+// Like any answer, in a later frame: a caller may still be setting up what its callback undoes.
+void RefuseUpload(Connection::ProcessUploadData action) {
+    Engine::Get().GetMailbox()->Post([action = std::move(action)] { action(false); });
 }
 
 // True each time that the timer runs out.
@@ -184,10 +191,8 @@ void Connection::UploadSeasonalCurrencyData(CurrentSeason season, const std::str
 
 void Connection::UploadThrottled(SaveFileType saveType, const std::string& uid, const std::string& filename,
                                  std::string content, ProcessUploadData action) {
-    if (!MayUploadFor(uid)) {
-        action(false);
-        return;
-    }
+    if (!MayUploadFor(uid))
+        return RefuseUpload(std::move(action));
     const auto finish = [this, saveType, action](bool isSuccess) {
         GetCloudSave(saveType).FinishUploading(isSuccess);
         action(isSuccess);
@@ -200,7 +205,7 @@ void Connection::UploadMail(const std::string& uid, std::string content, Process
     if (MayUploadFor(uid))
         UploadObject(GetServerMailFilename(uid), std::move(content), std::move(action));
     else
-        action(false);
+        RefuseUpload(std::move(action));
 }
 
 void Connection::UploadObject(const std::string& filename, std::string content, ProcessUploadData action) {

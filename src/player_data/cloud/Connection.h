@@ -66,8 +66,8 @@ public:
     // Takes the device id with ".txt". In PRODUCTION the content-delivery host answers.
     void GetUdidObject(const std::string& filename, ProcessDownloadData action);
 
-    // The next three are for this device's own account. They send nothing, and report a failure at once, for a player
-    // without an id and on a permanently offline device. The first two count toward the kind's throttle.
+    // The next three are for this device's own account. They send nothing, and report a failure in a later frame, for a
+    // player without an id and on a permanently offline device. The first two count toward the kind's throttle.
     void UploadObject(SaveFileType saveType, const std::string& uid, std::string content,
                       ProcessUploadData action = {});
     void UploadSeasonalCurrencyData(CurrentSeason season, const std::string& uid, std::string content,
