@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "support/Mix.h"
 
+#include <cstdlib>
 #include <set>
 
 namespace plink {
@@ -34,6 +35,13 @@ protected:
         return Mix::Take();
     }
 
+    // To listen to the minute, or to measure it with other tools.
+    static void Keep(const Mix& mix, const std::string& fileName) {
+        if (const char* folder = std::getenv("PLINK_RECORDINGS")) {
+            EXPECT_TRUE(mix.SaveWav(std::string(folder) + "/" + fileName));
+        }
+    }
+
     std::set<std::string> m_Heard;
 
 private:
@@ -51,6 +59,7 @@ private:
 
 TEST_F(GameMixTest, AMinuteHasMusicAmbienceAndCuesAndDoesNotClip) {
     const Mix mix = PlayAMinute();
+    Keep(mix, "game_minute.wav");
     EXPECT_THAT(m_Heard, testing::IsSupersetOf({"music_island", "music_auto_tap", "music_raid", "ambience_wind",
                                                 "coin_collect", "ui_hq_level_up"}));
     EXPECT_GT(mix.Level(), 0.02f);
@@ -59,7 +68,9 @@ TEST_F(GameMixTest, AMinuteHasMusicAmbienceAndCuesAndDoesNotClip) {
 
 TEST_F(GameMixTest, AMinuteIsSilentWithBothSwitchesOff) {
     Play("tap Settings\n tap Sound\n tap Music\n back\n wait 1");
-    EXPECT_EQ(PlayAMinute().Peak(), 0.0f);
+    const Mix mix = PlayAMinute();
+    Keep(mix, "game_minute_switched_off.wav");
+    EXPECT_EQ(mix.Peak(), 0.0f);
 }
 
 } // namespace
