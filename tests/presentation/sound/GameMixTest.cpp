@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "presentation/camera/PlinkCameraManager.h"
 #include "support/Mix.h"
 
 #include <cstdlib>
@@ -71,6 +72,26 @@ TEST_F(GameMixTest, AMinuteIsSilentWithBothSwitchesOff) {
     const Mix mix = PlayAMinute();
     Keep(mix, "game_minute_switched_off.wav");
     EXPECT_EQ(mix.Peak(), 0.0f);
+}
+
+// The forest is heard close to the island and the wind high above it.
+TEST_F(GameMixTest, TheAmbienceFollowsTheCamerasHeight) {
+    const auto gainOf = [](std::string_view clip) {
+        float gain = 0.0f;
+        for (const Audio::Play& play : Audio::Plays())
+            gain += play.clip == clip ? play.gain : 0.0f;
+        return gain;
+    };
+    // Close in, the share of the wind is the height; far out, the forest is silent and the wind at its full level.
+    Play("zoom 50\n wait 10");
+    const float low = PlinkCameraManager::Instance()->GetHeightRatio();
+    ASSERT_LT(low, 0.5f);
+    EXPECT_NEAR(gainOf("ambience_wind") / (gainOf("ambience_wind") + gainOf("ambience_forest")), low, 0.02f);
+
+    Play("zoom -50\n wait 10");
+    ASSERT_GT(PlinkCameraManager::Instance()->GetHeightRatio(), 1.0f);
+    EXPECT_EQ(gainOf("ambience_forest"), 0.0f);
+    EXPECT_GT(gainOf("ambience_wind"), 0.5f);
 }
 
 } // namespace
