@@ -43,15 +43,16 @@ protected:
         }
     }
 
-    std::set<std::string> m_Heard;
-
-private:
+    // Runs the script and notes what is heard at its end.
     void Hear(std::string_view script) {
         Play(script);
         for (const std::string& clip : Mix::AudibleClips())
             m_Heard.insert(clip);
     }
 
+    std::set<std::string> m_Heard;
+
+private:
     void TapFor(int seconds) {
         for (int tap = 0; tap < 8 * seconds; ++tap)
             Hear("tap-at 0.5 0.3\n wait 0.05");
@@ -72,6 +73,29 @@ TEST_F(GameMixTest, AMinuteIsSilentWithBothSwitchesOff) {
     const Mix mix = PlayAMinute();
     Keep(mix, "game_minute_switched_off.wav");
     EXPECT_EQ(mix.Peak(), 0.0f);
+}
+
+// The two pieces that the minute above does not reach.
+TEST_F(GameMixTest, TheFrenzyAndThePrestigeBringTheirOwnMusicAndTheIslandsReturns) {
+    // A grant of levels starts the game again, and the device with it.
+    Play("raids off\n give hq 499\n give rudar 1E+40\n wait 1");
+    ASSERT_TRUE(Audio::OpenLoopback());
+    Hear("tap BOOST_ACTIVEKOINSRATE_Button\n wait 5");
+    EXPECT_THAT(Mix::AudibleClips(), testing::Contains("music_tap_frenzy"));
+    // The cutscene's music begins after its first dialogue; the prestige cuts the frenzy short.
+    Hear("tap MenuArrow\n wait 0.5\n tap TabHQ\n tap Prestige\n wait 0.5\n tap Confirm\n wait-for Dialogue");
+    Hear("tap-while Dialogue\n wait 2");
+    EXPECT_THAT(Mix::AudibleClips(), testing::IsSupersetOf({"music_prestige", "ui_prestige"}));
+    Hear("wait-for Dialogue\n tap-while Dialogue\n wait 4\n see MenuArrow");
+    const Mix mix = Mix::Take();
+    Keep(mix, "game_frenzy_and_prestige.wav");
+    EXPECT_GT(mix.Level(), 0.02f);
+    EXPECT_LT(mix.Peak(), 1.0f);
+
+    m_Heard.clear();
+    Hear("wait 3");
+    EXPECT_THAT(m_Heard, testing::Contains("music_island"));
+    EXPECT_THAT(m_Heard, testing::Not(testing::Contains("music_prestige")));
 }
 
 // The forest is heard close to the island and the wind high above it.
