@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <complex>
+#include <cstdint>
+#include <fstream>
 #include <numbers>
 
 namespace plink {
@@ -44,6 +46,34 @@ float Mix::StrengthAt(float hertz) const {
     for (std::size_t frame = 0; frame < frames; ++frame)
         sum += double(m_Samples[2 * frame]) * std::polar(1.0, radiansPerFrame * double(frame));
     return float(2.0 * std::abs(sum) / double(frames));
+}
+
+bool Mix::SaveWav(const std::string& path) const {
+    // The extended form of the format block, with the frame count that a file of floats carries.
+    constexpr std::uint16_t kFloatFormat = 3, kChannels = 2, kBitsPerSample = 32;
+    constexpr std::uint32_t kBytesPerFrame = kChannels * kBitsPerSample / 8;
+    constexpr std::uint32_t kFormatBytes = 18, kFactBytes = 4;
+    const auto dataBytes = std::uint32_t(m_Samples.size() * sizeof(float));
+    std::ofstream file(path, std::ios::binary);
+    const auto put = [&file](auto value) { file.write(reinterpret_cast<const char*>(&value), sizeof value); };
+    file.write("RIFF", 4);
+    put(std::uint32_t(4 + (8 + kFormatBytes) + (8 + kFactBytes) + (8 + dataBytes)));
+    file.write("WAVEfmt ", 8);
+    put(kFormatBytes);
+    put(kFloatFormat);
+    put(kChannels);
+    put(std::uint32_t(Audio::kLoopbackRate));
+    put(std::uint32_t(Audio::kLoopbackRate * kBytesPerFrame));
+    put(std::uint16_t(kBytesPerFrame));
+    put(kBitsPerSample);
+    put(std::uint16_t(0));
+    file.write("fact", 4);
+    put(kFactBytes);
+    put(std::uint32_t(m_Samples.size() / kChannels));
+    file.write("data", 4);
+    put(dataBytes);
+    file.write(reinterpret_cast<const char*>(m_Samples.data()), std::streamsize(dataBytes));
+    return bool(file);
 }
 
 } // namespace plink

@@ -20,6 +20,8 @@ public:
     float Level(Side side = Side::Left) const;
     // The amplitude at one frequency.
     float StrengthAt(float hertz) const;
+    // As a stereo WAV file of 32-bit floats, so that a sample beyond full scale stays visible to other tools.
+    bool SaveWav(const std::string& path) const;
 
 private:
     std::vector<float> m_Samples;

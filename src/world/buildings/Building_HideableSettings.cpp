@@ -10,8 +10,10 @@ void Building_HideableSettings::ShowOnly(const SceneObject* stock, bool hasResou
     for (SceneObject* object : {m_HalfFull.Get(), m_Full.Get()})
         if (object)
             object->SetActive(object == stock);
-    // A stock that has no object to show leaves the animation as it is.
-    if (auto* animator = Owner().Get<Animator>(); animator && (stock || !hasResources))
+    // Only a change that an object shows reaches the animation: a stock that has no object of its own, or emptying a
+    // building that has none at all, leaves it as it is.
+    const bool shown = stock || (!hasResources && (m_HalfFull || m_Full));
+    if (auto* animator = Owner().Get<Animator>(); animator && shown)
         animator->SetBool("HasResources", hasResources);
 }
 

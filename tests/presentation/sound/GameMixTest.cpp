@@ -2,8 +2,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "presentation/camera/PlinkCameraManager.h"
 #include "support/Mix.h"
 
+#include <cstdlib>
 #include <set>
 
 namespace plink {
@@ -34,15 +36,23 @@ protected:
         return Mix::Take();
     }
 
-    std::set<std::string> m_Heard;
+    // To listen to the minute, or to measure it with other tools.
+    static void Keep(const Mix& mix, const std::string& fileName) {
+        if (const char* folder = std::getenv("PLINK_RECORDINGS")) {
+            EXPECT_TRUE(mix.SaveWav(std::string(folder) + "/" + fileName));
+        }
+    }
 
-private:
+    // Runs the script and notes what is heard at its end.
     void Hear(std::string_view script) {
         Play(script);
         for (const std::string& clip : Mix::AudibleClips())
             m_Heard.insert(clip);
     }
 
+    std::set<std::string> m_Heard;
+
+private:
     void TapFor(int seconds) {
         for (int tap = 0; tap < 8 * seconds; ++tap)
             Hear("tap-at 0.5 0.3\n wait 0.05");
@@ -51,6 +61,7 @@ private:
 
 TEST_F(GameMixTest, AMinuteHasMusicAmbienceAndCuesAndDoesNotClip) {
     const Mix mix = PlayAMinute();
+    Keep(mix, "game_minute.wav");
     EXPECT_THAT(m_Heard, testing::IsSupersetOf({"music_island", "music_auto_tap", "music_raid", "ambience_wind",
                                                 "coin_collect", "ui_hq_level_up"}));
     EXPECT_GT(mix.Level(), 0.02f);
@@ -59,7 +70,52 @@ TEST_F(GameMixTest, AMinuteHasMusicAmbienceAndCuesAndDoesNotClip) {
 
 TEST_F(GameMixTest, AMinuteIsSilentWithBothSwitchesOff) {
     Play("tap Settings\n tap Sound\n tap Music\n back\n wait 1");
-    EXPECT_EQ(PlayAMinute().Peak(), 0.0f);
+    const Mix mix = PlayAMinute();
+    Keep(mix, "game_minute_switched_off.wav");
+    EXPECT_EQ(mix.Peak(), 0.0f);
+}
+
+// The two pieces that the minute above does not reach.
+TEST_F(GameMixTest, TheFrenzyAndThePrestigeBringTheirOwnMusicAndTheIslandsReturns) {
+    // A grant of levels starts the game again, and the device with it.
+    Play("raids off\n give hq 499\n give rudar 1E+40\n wait 1");
+    ASSERT_TRUE(Audio::OpenLoopback());
+    Hear("tap BOOST_ACTIVEKOINSRATE_Button\n wait 5");
+    EXPECT_THAT(Mix::AudibleClips(), testing::Contains("music_tap_frenzy"));
+    // The cutscene's music begins after its first dialogue; the prestige cuts the frenzy short.
+    Hear("tap MenuArrow\n wait 0.5\n tap TabHQ\n tap Prestige\n wait 0.5\n tap Confirm\n wait-for Dialogue");
+    Hear("tap-while Dialogue\n wait 2");
+    EXPECT_THAT(Mix::AudibleClips(), testing::IsSupersetOf({"music_prestige", "ui_prestige"}));
+    Hear("wait-for Dialogue\n tap-while Dialogue\n wait 4\n see MenuArrow");
+    const Mix mix = Mix::Take();
+    Keep(mix, "game_frenzy_and_prestige.wav");
+    EXPECT_GT(mix.Level(), 0.02f);
+    EXPECT_LT(mix.Peak(), 1.0f);
+
+    m_Heard.clear();
+    Hear("wait 3");
+    EXPECT_THAT(m_Heard, testing::Contains("music_island"));
+    EXPECT_THAT(m_Heard, testing::Not(testing::Contains("music_prestige")));
+}
+
+// The forest is heard close to the island and the wind high above it.
+TEST_F(GameMixTest, TheAmbienceFollowsTheCamerasHeight) {
+    const auto gainOf = [](std::string_view clip) {
+        float gain = 0.0f;
+        for (const Audio::Play& play : Audio::Plays())
+            gain += play.clip == clip ? play.gain : 0.0f;
+        return gain;
+    };
+    // Close in, the share of the wind is the height; far out, the forest is silent and the wind at its full level.
+    Play("zoom 50\n wait 10");
+    const float low = PlinkCameraManager::Instance()->GetHeightRatio();
+    ASSERT_LT(low, 0.5f);
+    EXPECT_NEAR(gainOf("ambience_wind") / (gainOf("ambience_wind") + gainOf("ambience_forest")), low, 0.02f);
+
+    Play("zoom -50\n wait 10");
+    ASSERT_GT(PlinkCameraManager::Instance()->GetHeightRatio(), 1.0f);
+    EXPECT_EQ(gainOf("ambience_forest"), 0.0f);
+    EXPECT_GT(gainOf("ambience_wind"), 0.5f);
 }
 
 } // namespace

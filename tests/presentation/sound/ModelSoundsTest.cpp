@@ -35,6 +35,28 @@ TEST_F(ModelSoundsTest, ADyingUnitStopsMovingAndIsHeardOut) {
     }
 }
 
+// A unit that dies in silence, or that the crowd keeps quiet, must not go on walking in the player's ears.
+TEST_F(ModelSoundsTest, DeathEndsTheSoundsOfMovingEvenWhenItHasNothingToPlay) {
+    for (const bool mayPlay : {true, false}) {
+        for (const bool hasDeathClips : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "may play " << mayPlay << ", death clips " << hasDeathClips);
+            Audio_UnitData& unit = NewUnit("Unit");
+            unit.PlayMove(unit.Move);
+            unit.PlayIdleVO(unit.IdleVO);
+            ASSERT_TRUE(unit.IsAudioIdleMovePlaying() && unit.IsAudioIdleMoveVOPlaying());
+            unit.m_CanPlayAudio = mayPlay;
+            if (!hasDeathClips)
+                unit.Death.clear();
+
+            unit.PlayDeath(unit.Death);
+            EXPECT_FALSE(unit.IsAudioIdleMovePlaying() || unit.IsAudioIdleMoveVOPlaying());
+            EXPECT_EQ(unit.IsAudioAttackDeathPlaying(), mayPlay && hasDeathClips);
+            unit.Owner().Destroy();
+            RunFrames();
+        }
+    }
+}
+
 TEST_F(ModelSoundsTest, OnlyTheNearestThreeOfATypeMayPlay) {
     auto& controller = NewObject().Add<Audio_DataController>();
     std::vector<Audio_UnitData*> units;
