@@ -5,6 +5,7 @@
 #include "foundation/time/TimeUtility.h"
 #include "platform/Platform.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
 #include "player_data/PlayerDataTest.h"
 #include "player_data/saves/LoadingSavingInterface.h"
 
@@ -111,6 +112,47 @@ TEST_F(LocalSaveTest, AnotherEnvironmentWipesThePlayerAchievementsIncluded) {
     Account().SetGems(4);
     Start();
     EXPECT_EQ(Account().GetGems(), 4);
+}
+
+// A kill in the middle of a wipe leaves an empty store that says so, beside the old item files.
+TEST_F(LocalSaveTest, AWipeCutShortIsFinishedAtTheNextStartAndOnlyThen) {
+    ChangeEverything();
+    PreferenceStore& device = Platform::Preferences();
+    device.DeleteAll();
+    device.SetInt("LANGUAGE", static_cast<int>(LanguageEnum::JA));
+    device.SetInt("recoveryStatus", static_cast<int>(RecoveryModeEnum::START));
+    Platform::Commit();
+
+    Start();
+    EXPECT_EQ(Player().GetNumberOfBuildingsOwned(), 0);
+    EXPECT_EQ(Player().GetNumberOfTroopsOwned(), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_Deployment.dataFolder / "Data/building.dat"));
+    EXPECT_EQ(Preferences().GetLanguagePref(), LanguageEnum::JA);
+    Account().SetGems(4);
+    Account().AddOwnedTroop("TROOP_B");
+
+    Start();
+    EXPECT_EQ(Account().GetGems(), 4);
+    EXPECT_EQ(Player().GetSpecificTroopOwnedCount("TROOP_B"), 1);
+    EXPECT_EQ(Preferences().GetRecoveryModeStatus(), RecoveryModeEnum::NONE);
+}
+
+// Only another environment's name wipes the player; a name that no environment has is taken for damage.
+TEST_F(LocalSaveTest, TheStoredEnvironmentWipesThePlayerOnlyWhenItNamesAnother) {
+    struct Case {
+        const char* stored;
+        bool isWiped;
+    };
+    for (const auto& [stored, isWiped] : {Case{"", false}, Case{"PRODUCTION", false}, Case{"SANDBOX", true},
+                                          Case{"LOCAL", true}, Case{"production", false}, Case{"STAGING", false}}) {
+        SCOPED_TRACE(stored);
+        ChangeEverything();
+        Platform::Preferences().SetString("lastEnvConnect", stored);
+        Start();
+        EXPECT_EQ(Player().GetNumberOfTroopsOwned() == 0, isWiped);
+        EXPECT_EQ(Account().GetHQLevel() == 1, isWiped);
+        EXPECT_EQ(Preferences().GetLastEnv(), "PRODUCTION");
+    }
 }
 
 TEST_F(LocalSaveTest, ADamagedItemFileIsSetAsideAndNotOverwritten) {

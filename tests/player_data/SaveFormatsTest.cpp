@@ -189,6 +189,28 @@ TEST_F(SaveFormatsTest, OddTextsAreReadAsFarAsTheyGo) {
     }
 }
 
+// However a placed building came by a coordinate that is no number, it must not cost a recovery the buildings after it.
+TEST_F(SaveFormatsTest, ABuildingWhosePlaceIsNoNumberDoesNotStopTheOthersFromComingBack) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    auto& placed = Player().m_AllBuildingData.m_AllCreatedBuildingData;
+    for (const BuildingCreatedData& building : {BuildingCreatedData{true, "B", kNaN, 0.0f, 2.0f, 60.0f, 0},
+                                                BuildingCreatedData{true, "B", 1.0f, kInf, 2.0f, 60.0f, 1},
+                                                BuildingCreatedData{false, "B", 1.0f, 0.0f, -kInf, 60.0f, 2},
+                                                BuildingCreatedData{true, "B", 1.0f, 0.0f, 2.0f, kNaN, 3},
+                                                BuildingCreatedData{true, "B", 1.0f, 0.0f, 2.0f, 60.0f, 4}})
+        placed.push_back(std::make_shared<BuildingCreatedData>(building));
+
+    EXPECT_TRUE(Restore(BUILDINGS, Player().GetBuildingDataForServer()));
+    ASSERT_EQ(placed.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(placed[i]->m_Index, i);
+        for (const float value : {placed[i]->m_PosX, placed[i]->m_PosY, placed[i]->m_PosZ, placed[i]->m_Angle})
+            EXPECT_TRUE(std::isfinite(value)) << i;
+    }
+    EXPECT_EQ(placed[4]->m_Angle, 60.0f);
+}
+
 TEST_F(SaveFormatsTest, ShorterUserLinesAreReadUpToTheirLastWholeGroup) {
     const std::vector<std::string> fields =
         Strings::Split("never 42 3 1.500 0 70 25 0 1 2 3 4 6 device 17.5 GOOGLE 99 extra", " ");

@@ -16,9 +16,10 @@ bool IsNear(float a, float b) {
     return std::abs(a - b) < kSamenessTolerance;
 }
 
-// At most seven significant digits; "1E-05" below 0.0001. A negative zero is written without its sign.
+// At most seven significant digits; "1E-05" below 0.0001. A negative zero is written without its sign, and a value that
+// is no number as 0, since no reader takes it and a recovery would stop at it and lose every building after it.
 std::string CoordinateText(float value) {
-    return value == 0.0f ? "0" : fmt::format("{:.7G}", value);
+    return value == 0.0f || !std::isfinite(value) ? "0" : fmt::format("{:.7G}", value);
 }
 
 } // namespace
