@@ -13,6 +13,11 @@ namespace plink {
 Global_GameSettings::Global_GameSettings() = default;
 Global_GameSettings::~Global_GameSettings() = default;
 
+void Global_GameSettings::Initialise() {
+    Logging::Log("[Global_GameSettings] Initialise");
+    ReportDuplicate();
+}
+
 void Global_GameSettings::SetCurrentSeason(CurrentSeason season) {
     if (season < CurrentSeason::DEFAULT || season >= CurrentSeason::COUNT) {
         Logging::LogError(std::to_string(static_cast<int>(season)) +

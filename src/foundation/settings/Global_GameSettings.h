@@ -121,7 +121,7 @@ public:
     std::string m_TargetApplicationNumberIOS;
 
 private:
-    void Initialise() override { ReportDuplicate(); }
+    void Initialise() override;
 };
 
 } // namespace plink

@@ -4,6 +4,7 @@
 #include "foundation/startup/Global_TransitionManager.h"
 #include "foundation/startup/SceneNames.h"
 #include "hud/panels/UI_MainCanvasScript.h"
+#include "hud/panels/UI_Panel.h"
 #include "player_data/account/RecoverUserData.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "services/mail/MailManager.h"
@@ -125,6 +126,26 @@ TEST_F(StartupTest, AReloadDropsTheManagersAtOnceAndHandsTheAccountOver) {
     EXPECT_TRUE(RecoverUserData::Get().staticIsRecoverOn);
     EXPECT_EQ(RecoverUserData::Get().staticUserId, "AB17");
     EXPECT_EQ(RecoverUserData::Get().staticUserData->m_Level, 77);
+}
+
+// The panels of the account screens hold the account that is handed over, so they must go before it is restored; a
+// plain reload leaves the panels to go with the scene.
+TEST_F(StartupTest, OnlyTheReloadToAnotherAccountClosesThePanelsAtOnce) {
+    Play("begin\n skip-tutorial");
+    for (const bool toAnotherAccount : {false, true}) {
+        SCOPED_TRACE(toAnotherAccount);
+        AwaitMainScene();
+        Play("begin");
+        ASSERT_TRUE(UI_Panel::Open<Component>(PanelEnum::UI_Mail));
+        const Handle<UI_Panel> panels = UI_Panel::Instance();
+        if (toAnotherAccount)
+            Global_TransitionManager::Instance()->LoadLoadingScene("AB17", UserData());
+        else
+            Global_TransitionManager::Instance()->LoadLoadingScene();
+        ASSERT_TRUE(panels);
+        EXPECT_EQ(panels->IsPopUpShowing(), !toAnotherAccount);
+        ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(kMainSceneName); }));
+    }
 }
 
 TEST_F(StartupTest, AnUnknownSeasonIsReportedAndMeansNone) {

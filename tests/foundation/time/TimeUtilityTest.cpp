@@ -1,6 +1,7 @@
 #include "foundation/time/TimeUtility.h"
 
-#include "support/EngineTest.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
+#include "support/PlatformTest.h"
 
 #include <cmath>
 #include <random>
@@ -103,6 +104,25 @@ TEST_F(TimeUtilityTest, SeasonsEndAtLocalMidnight) {
     EXPECT_EQ(eventAt("01/14/2019 00:00:00"), CurrentSeason::CHRISTMAS);
     EXPECT_EQ(eventAt("01/14/2019 00:00:01"), CurrentSeason::CHINESENEWYEAR);
     EXPECT_EQ(eventAt("03/11/2019 00:00:01"), CurrentSeason::DEFAULT);
+}
+
+// The pause handling and the offline earnings count the absence from the last save that the store holds.
+class SecondsAwayTest : public PlatformTest {
+protected:
+    PlayerPreferenceInterface& m_Preferences = NewObject().Add<PlayerPreferenceInterface>();
+};
+
+TEST_F(SecondsAwayTest, RoundsHalvesToTheEvenSecondAndCountsAnUnreadableSaveTimeAsNever) {
+    const double now = TimeUtility::GetCurrentUnixTimestamp();
+    constexpr int kSince1970 = 1'772'452'800;
+    const std::pair<std::string, int> cases[] = {
+        {Strings::ToText(now - 2.5), 2},  {Strings::ToText(now - 3.5), 4}, {Strings::ToText(now - 10.4), 10},
+        {Strings::ToText(now + 1.6), -2}, {"NoData", kSince1970},          {"", kSince1970},
+    };
+    for (const auto& [lastUpdated, secondsAway] : cases) {
+        m_Preferences.SetLastUpdatedTimeStamp(lastUpdated);
+        EXPECT_EQ(TimeUtility::GetSecondsAway(), secondsAway) << lastUpdated;
+    }
 }
 
 } // namespace
