@@ -113,7 +113,8 @@ public:
 
     // A short floating message; not only for errors.
     void AddErrorMessage(const std::string& newMessageText, bool playSound);
-    // Moves the messages to the top of the screen, out of a popup's way, or back over the island.
+    // Moves the messages below a popup, out of its way, or back over the island. Below a popup there is room for the
+    // newest message only: lifting them drops the others at once.
     void LiftMessages(bool lifted);
     void RemoveMessageFromList(const UI_ErrorMessage& errorMessage);
 
@@ -283,6 +284,7 @@ private:
     Handle<UI_Popup> m_ForcedUpdatePopup;
     // Oldest first.
     std::vector<Handle<UI_ErrorMessage>> m_ErrorMessages;
+    bool m_MessagesLifted = false;
 
     bool m_PlayerDataLoaded = false;
     bool m_IsSceneLoaded = false;

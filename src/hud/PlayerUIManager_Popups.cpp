@@ -188,6 +188,8 @@ void PlayerUIManager::AddErrorMessage(const std::string& newMessageText, bool pl
 void PlayerUIManager::LiftMessages(bool lifted) {
     Widget& column = *m_ErrorParent->GetWidget();
     column.Place(At::Point({0.5f, lifted ? kLiftedMessageHeight : kMessageHeight}, kMessageWidth, 0));
+    m_MessagesLifted = lifted;
+    CheckIfOverMaxMessages();
 }
 
 void PlayerUIManager::RemoveMessageFromList(const UI_ErrorMessage& errorMessage) {
@@ -195,6 +197,15 @@ void PlayerUIManager::RemoveMessageFromList(const UI_ErrorMessage& errorMessage)
 }
 
 void PlayerUIManager::CheckIfOverMaxMessages() {
+    std::erase(m_ErrorMessages, Handle<UI_ErrorMessage>());
+    if (m_MessagesLifted) {
+        // A fading message would still push the newest one down onto the buttons at the foot of the screen.
+        while (m_ErrorMessages.size() > 1) {
+            m_ErrorMessages.front()->Owner().Destroy();
+            m_ErrorMessages.erase(m_ErrorMessages.begin());
+        }
+        return;
+    }
     for (int i = 0; i < std::ssize(m_ErrorMessages) - m_MaxErrorMessages; ++i)
         m_ErrorMessages[i]->m_DisplayTimeRemaining = 0.0f;
 }

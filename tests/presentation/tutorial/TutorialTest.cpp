@@ -267,6 +267,25 @@ TEST_F(TutorialTest, TheUnlockedItemsMessageCoversNeitherTheQuestPopupNorTheHud)
     }
 }
 
+// Placing the first building raises a message of its own just before the quest's popup comes: below the popup there is
+// room for the newest message only, the one about what the quest has unlocked.
+TEST_F(TutorialTest, BelowTheQuestPopupOnlyTheNewestMessageFloats) {
+    Play("begin");
+    PlayToStage(5);
+    Play("wait-for UI_QuestPopup\n wait 0.2\n see \"Unlocked 1 new\"\n see-no \"Idle Rudar per second\"");
+    const SceneObject& popup = *UI_Panel::Instance()->GetFirstDarkenedObject();
+    const SceneObject& frame = *popup.Parent()->Child(popup.SiblingIndex() + 1).Find("Frame");
+    const auto& messages = PlayerUIManager::Instance()->m_ErrorParent->Children();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(messages.front()->GetWidget()->ScreenRect().Overlaps(frame.GetWidget()->ScreenRect()));
+
+    // Once the popups have gone, messages pile up over the island again.
+    Play("tap Confirm\n tap-while Dialogue\n wait-for UI_QuestPopup\n wait 0.3\n tap Confirm\n wait 0.5");
+    PlayerUIManager::Instance()->AddErrorMessage("one", false);
+    PlayerUIManager::Instance()->AddErrorMessage("two", false);
+    Play("see \"one\"\n see \"two\"");
+}
+
 TEST_F(TutorialTest, AnArrowFollowsItsTileOrStaysWhereItIs) {
     Play("skip-tutorial");
     const SceneObject& tile = *Global_TilePoolManager::Instance()->m_ActiveTiles.back();
