@@ -15,6 +15,21 @@ namespace plink {
 
 using namespace menus;
 
+namespace {
+
+// A kind of ability that this game does not know promises nothing.
+std::string BenefitText(const FacilityPrestigeData& ability) {
+    switch (ability.m_BoostType) {
+    case PrestigeAbilityBoostType::ADDITIVE:
+        return "+" + std::to_string(ability.m_BoostValue);
+    case PrestigeAbilityBoostType::MULTIPLICATIVE:
+        return "X" + std::to_string(ability.m_BoostValue);
+    }
+    return {};
+}
+
+} // namespace
+
 void UI_PrestigeFacilities::Build(SceneObject& root) {
     using namespace kit;
     auto& screen = root.Add<UI_PrestigeFacilities>();
@@ -53,8 +68,7 @@ void UI_PrestigeFacilities::SetupFacilityData(const FacilityData& facData) {
     const FacilityPrestigeData& ability = *facData.m_PrestigeData;
     m_AbilityNameText->SetText(Localised(ability.m_PrestigeAbilityNameLocalizationID));
     m_AbilityDescriptionText->SetText(Localised(ability.m_PrestigeAbilityLocalizationDescriptionID));
-    m_BenefitText->SetText(Strings::Format(ability.m_BoostType == PrestigeAbilityBoostType::ADDITIVE ? "+{0}" : "X{0}",
-                                           ability.m_BoostValue));
+    m_BenefitText->SetText(BenefitText(ability));
 
     const int price = ability.GetPrestigeUpgradeCost();
     const bool forSale = price >= 0;

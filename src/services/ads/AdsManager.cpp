@@ -45,6 +45,10 @@ void AdsManager::ShowRewardedAd(AdsType type, ProcessSuccessful successAction, P
 void AdsManager::HandleShowResult(AdResult result, const ProcessSuccessful& successAction,
                                   const ProcessFailed& failedAction) {
     Logging::Log("[HandleShowResult] result: " + NameOf(result));
+    if (result == AdResult::Skipped)
+        Logging::Log("The ad was skipped before reaching the end.");
+    else if (result == AdResult::Finished)
+        Logging::Log("The ad was successfully shown.");
     if (result != AdResult::Failed) {
         successAction();
     } else if (failedAction) {

@@ -65,6 +65,18 @@ TEST_F(AdsTest, TheBoostResetIsGrantedWhenTheServiceFailsButNotOffline) {
     Play("tap ResetBoosts\n tap Confirm\n see ResetBoosts/Timer");
 }
 
+TEST_F(AdsTest, ASkippedResetPaysNothingAndLeavesTheButtonToTryAgain) {
+    Play("give hq 50\n wait 4");
+    GlobalEvents::OnResetBoostCooldowns.Add(m_Journal.Note("reset"));
+    Platform::Ads().ScriptNext(AdResult::Skipped);
+    Play("tap ResetBoosts\n tap Confirm\n wait 0.5\n see-no ResetBoosts/Timer");
+    EXPECT_THAT(m_Journal.Take(), testing::IsEmpty());
+
+    Platform::Ads().ScriptNext(AdResult::Finished);
+    Play("tap ResetBoosts\n see \"COOLDOWN RESET\"\n tap Confirm\n wait 0.5\n see \"14:59\"");
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("reset"));
+}
+
 TEST_F(AdsTest, AGemAdvertisementPaysTwoToFiveAndTakesItsTimeToComeBack) {
     for (int left = 2; left >= 0; --left) {
         const int before = Player().m_Gems;
