@@ -3,16 +3,19 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalEvents.h"
+#include "foundation/Logging.h"
 #include "foundation/text/Global_Localisation.h"
 
 namespace plink {
 
 void UI_LoadingText::OnEnable() {
+    Logging::Log("[UI_LoadingText] Enabled");
     GlobalEvents::OnRecoveryProcessEvent.Add(this, &UI_LoadingText::UpdateLoadingText);
     GlobalEvents::OnChangeLoadingTextEvent.Add(this, &UI_LoadingText::UpdateGenericLoadingText);
 }
 
 void UI_LoadingText::OnDisable() {
+    Logging::Log("[UI_LoadingText] Disabled");
     GlobalEvents::OnRecoveryProcessEvent.RemoveAll(this);
     GlobalEvents::OnChangeLoadingTextEvent.RemoveAll(this);
 }

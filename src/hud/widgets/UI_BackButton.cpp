@@ -2,6 +2,9 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Widget.h"
+#include "foundation/Logging.h"
+
+#include <fmt/format.h>
 
 namespace plink {
 
@@ -15,6 +18,10 @@ constexpr float kRatioTolerance = 0.01f;
 
 void UI_BackButton::OnStart() {
     Widget& button = *Owner().GetWidget();
+    Logging::Log("BACK BUTTON");
+    Logging::Log(fmt::format("{} x {}", button.Size().x, button.Size().y));
+    Logging::Log(fmt::format("{}, {}", button.AnchoredPosition().x, button.AnchoredPosition().y));
+    Logging::Log(fmt::format("{} x {}", Screen::Size().x, Screen::Size().y));
     for (const auto& [ratio, shift] : kShifts) {
         if (std::abs(Screen::Size().x / Screen::Size().y - ratio) < kRatioTolerance)
             button.SetAnchoredPosition(button.AnchoredPosition() - Vec2(shift, 0.0f));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Widget.h"
+#include "foundation/Logging.h"
 
 namespace plink {
 
@@ -11,6 +12,7 @@ class UI_CategoryBanner;
 class UI_EventsMenu : public Component {
 public:
     void ExitEventsMenu() {
+        Logging::Log("[UI_EventsMenu] Exit");
         m_SelectedTroopBuildingButton = nullptr;
         Owner().Destroy();
     }

@@ -13,6 +13,8 @@
 #include "presentation/camera/PlinkCameraManager.h"
 #include "world/troops/AIManager.h"
 
+#include <ranges>
+
 namespace plink {
 namespace {
 
@@ -122,6 +124,68 @@ TEST_F(CameraTest, DetailDoesNotFlickerAtARange) {
         EXPECT_EQ(low->IsActive(), state != LOW);
         EXPECT_EQ(medium->IsActive(), state == HIGH);
     }
+}
+
+TEST_F(CameraTest, DetailIsTestedTenControllersAFrameInTurn) {
+    std::vector<Handle<LODController>> controllers;
+    for (int i = 0; i < 25; ++i) {
+        auto& detail = NewObject().Add<LODController>();
+        detail.Owner().SetPosition(m_Camera->Owner().Position() + kRight * 12.0f);
+        controllers.emplace_back(detail);
+    }
+    const auto lowOnes = [&] {
+        std::string states;
+        for (const auto& detail : controllers)
+            states += detail->GetState() == LODState::LOW ? 'L' : 'H';
+        return states;
+    };
+    RunFrames();
+    EXPECT_EQ(lowOnes(), "LLLLLLLLLLHHHHHHHHHHHHHHH");
+    RunFrames();
+    EXPECT_EQ(lowOnes(), "LLLLLLLLLLLLLLLLLLLLHHHHH");
+
+    // Leaving the list shortens it; the turn goes on without running past its end.
+    for (int i = 0; i < 20; ++i)
+        controllers[std::size_t(i)]->Owner().Destroy();
+    for (const auto& detail : controllers | std::views::drop(20))
+        detail->Owner().SetPosition(m_Camera->Owner().Position() + kRight * 5.0f);
+    RunFrames();
+    for (const auto& detail : controllers | std::views::drop(20))
+        EXPECT_EQ(detail->GetState(), LODState::MED);
+}
+
+TEST_F(CameraTest, TheOpeningShotsSpinAndThenShowTheHeadTheStructureAndThePort) {
+    const float yaw = m_Camera->m_RotationAngle;
+    GlobalEvents::SendTutorialCameraEvent(0);
+    RunSeconds(2.0);
+    EXPECT_NEAR(DeltaAngle(yaw, m_Camera->m_RotationAngle), 10.0f, 0.2f);
+    Drag(kMiddle, kMiddle + Vec2(300.0f, 0.0f));
+    EXPECT_NEAR(DeltaAngle(yaw, m_Camera->m_RotationAngle), 10.0f + 0.2f * 6, 0.2f) << "the spin ignores drags";
+
+    struct Shot {
+        int id;
+        Vec3 anchor;
+        float tilt, zoom;
+    };
+    for (const Shot& shot : {Shot{1, {0.0f, 3.0f, 0.0f}, 45.0f, 0.4f}, Shot{2, {4.4f, 2.0f, -3.0f}, 45.0f, 0.1f},
+                             Shot{3, {-6.0f, -1.0f, 3.5f}, 0.0f, 0.4f}}) {
+        GlobalEvents::SendTutorialCameraEvent(shot.id);
+        EXPECT_EQ(m_Camera->m_CameraMode, ZOOM);
+        RunSeconds(1.0);
+        SCOPED_TRACE(shot.id);
+        EXPECT_EQ(m_Camera->m_CameraMode, STATIC);
+        EXPECT_THAT(m_Camera->m_CurrentCameraAnchor, IsNear(shot.anchor, 1e-3f));
+        EXPECT_NEAR(m_Camera->m_TiltAngle, shot.tilt, 1e-3f);
+        EXPECT_NEAR(m_Camera->m_CurrentCameraZoomValue, shot.zoom, 1e-3f);
+        if (shot.id > 1) {
+            // The camera looks across the island's middle at what it shows.
+            const Vec3 across = shot.anchor - m_Camera->Owner().Position();
+            EXPECT_GT(glm::dot(Vec3(across.x, 0.0f, across.z), -Vec3(shot.anchor.x, 0.0f, shot.anchor.z)), 0.0f);
+        }
+    }
+    const float settled = m_Camera->m_RotationAngle;
+    RunSeconds(2.0);
+    EXPECT_EQ(m_Camera->m_RotationAngle, settled) << "the spin stopped at the first shot";
 }
 
 using OverviewCameraTest = EngineTest;

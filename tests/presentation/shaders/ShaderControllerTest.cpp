@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "presentation/shaders/Building_ShaderController.h"
 #include "presentation/shaders/Scene_ShaderControlManager.h"
@@ -69,6 +70,73 @@ TEST_F(ShaderControllerTest, OnlyASelectedTileFlickers) {
     tile.UpdateFunc();
     RunFrames();
     EXPECT_GT(m_Material.extraVars.x, 0.0f);
+}
+
+TEST_F(ShaderControllerTest, BuildingsAreSteppedAHundredAFrameInTurn) {
+    std::vector<Handle<MeshRenderer>> renderers;
+    for (int i = 0; i < 250; ++i) {
+        MeshRenderer& renderer = NewObject().Add<MeshRenderer>();
+        auto& building = renderer.Owner().Add<Building_ShaderController>();
+        building.m_Renderers = {renderer};
+        building.TriggerDamage();
+        m_Manager.AddBuildingShaderController(building);
+        renderers.emplace_back(renderer);
+    }
+    const auto stepped = [&] {
+        std::vector<int> indices;
+        for (std::size_t i = 0; i < renderers.size(); ++i)
+            if (renderers[i]->m_Material.damageFlash > 0.0f)
+                indices.push_back(int(i));
+        return std::pair(indices.front(), int(indices.size()));
+    };
+    RunFrames();
+    EXPECT_EQ(stepped(), std::pair(0, 100));
+    RunFrames();
+    EXPECT_EQ(stepped(), std::pair(0, 200));
+    RunFrames();
+    EXPECT_EQ(stepped(), std::pair(0, 250));
+    EXPECT_LT(renderers[49]->m_Material.damageFlash, renderers[50]->m_Material.damageFlash)
+        << "the third frame stepped the first fifty a second time";
+}
+
+TEST_F(ShaderControllerTest, ABuildingShowsItsDetailOnlyNearTheCamera) {
+    SceneObject& camera = NewObject();
+    camera.Add<Camera>();
+    auto& building = m_Renderer.Owner().Add<Building_ShaderController>();
+    SceneObject& body = m_Renderer.Owner().AddChild("Body");
+    body.Add<MeshRenderer>();
+    SceneObject& detail = m_Renderer.Owner().AddChild("Detail");
+    detail.Add<MeshRenderer>();
+    SceneObject& shadow = m_Renderer.Owner().AddChild("Shadow");
+    shadow.Add<MeshRenderer>();
+    building.m_MainLODObjects = {body, m_Renderer.Owner()};
+    building.m_Shadows = {shadow};
+    building.SetupShaderControlArray();
+    // The detail is sorted out when the building appears.
+    building.Owner().SetActive(false);
+    building.Owner().SetActive(true);
+    m_Manager.AddBuildingShaderController(building);
+
+    struct Case {
+        float distance;
+        bool construction;
+        bool detailShown, shadowShown;
+    };
+    // Under construction the shadow's detail stays as it was.
+    for (const Case& c :
+         {Case{9.0f, false, true, true}, Case{9.0f, true, true, true}, Case{11.0f, true, false, true},
+          Case{11.0f, false, false, false}, Case{9.0f, true, true, false}, Case{9.0f, false, true, true}}) {
+        if (c.construction)
+            building.ApplyConstructionShader();
+        else
+            building.RemoveConstructionShader();
+        camera.SetPosition(building.Owner().Position() + kForward * c.distance);
+        RunFrames();
+        SCOPED_TRACE(testing::Message() << c.distance << (c.construction ? " building" : ""));
+        EXPECT_EQ(detail.IsActiveSelf(), c.detailShown);
+        EXPECT_EQ(shadow.IsActiveSelf(), c.shadowShown);
+        EXPECT_TRUE(body.IsActiveSelf());
+    }
 }
 
 } // namespace
