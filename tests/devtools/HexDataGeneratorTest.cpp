@@ -35,6 +35,35 @@ TEST_F(HexDataGeneratorTest, NineRingsGiveTheIslandsTables) {
     EXPECT_EQ(tool.m_LinkEndTileIndex, ends);
 }
 
+TEST_F(HexDataGeneratorTest, TheCountsFollowTheRings) {
+    const struct {
+        int rings;
+        std::size_t tiles, links;
+    } cases[] = {{0, 1, 0}, {1, 7, 24}, {10, 331, 1860}};
+    for (const auto& [rings, tiles, links] : cases) {
+        const Tool_HexDataGenerator& tool = Generate(rings);
+        EXPECT_EQ(tool.m_TilePositions.size(), tiles) << rings;
+        EXPECT_EQ(tool.m_LinkStartTileIndex.size(), links) << rings;
+        EXPECT_EQ(tool.m_LinkEndTileIndex.size(), links) << rings;
+        for (std::size_t link = 0; link < tool.m_LinkStartTileIndex.size(); ++link)
+            for (std::size_t other = 0;; ++other) {
+                ASSERT_LT(other, links) << "no reverse of link " << link;
+                if (tool.m_LinkStartTileIndex[other] == tool.m_LinkEndTileIndex[link] &&
+                    tool.m_LinkEndTileIndex[other] == tool.m_LinkStartTileIndex[link])
+                    break;
+            }
+        std::filesystem::remove_all(Folder() / "ToolGenerated");
+    }
+}
+
+TEST_F(HexDataGeneratorTest, AFolderThatCannotBeMadeStopsTheRun) {
+    ASSERT_TRUE(std::ofstream(Folder() / "ToolGenerated") << "a file in the way");
+    const Tool_HexDataGenerator& tool = Generate(2);
+    EXPECT_THAT(tool.m_TilePositions, testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot make")));
+    EXPECT_EQ(tool.Owner().ChildCount(), 0);
+}
+
 TEST_F(HexDataGeneratorTest, ItWritesSourceTextAndLeavesItAloneAfterwards) {
     Generate(1);
     EXPECT_THAT(Generate(2).m_TilePositions, testing::IsEmpty());

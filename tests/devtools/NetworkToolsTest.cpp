@@ -1,6 +1,7 @@
 #include "devtools/DevelopmentTest.h"
 
 #include "devtools/network/KeyStorage.h"
+#include "engine/ui/Text.h"
 #include "foundation/time/TimeUtility.h"
 #include "platform/device/Crypto.h"
 #include "platform/storage/Files.h"
@@ -141,6 +142,21 @@ TEST_F(NetworkToolsTest, TheEncryptionTestPostsAFreshKeyOnceARun) {
     EXPECT_EQ(requests[0].path, "/Server/test.php");
     EXPECT_THAT(requests[0].parameters, ElementsAre(Key("IV"), Key("key"), Key("str")));
     EXPECT_NE(requests[0].parameters.at("key"), requests[1].parameters.at("key"));
+}
+
+TEST_F(NetworkToolsTest, TheRoundTripIsLoggedBeforeAnUnreachableServerFails) {
+    m_Driver.Settings().testServerUrl = "http://127.0.0.1:1";
+    Play("restart");
+    OpenTool("EncryptionTest");
+    Play("wait-for \"EEEEHH!!!\"");
+    const std::string& lines = Scenes::ActiveRoot().FindBelow("Lines")->Get<Text>()->GetText();
+    const std::size_t original = lines.find("Original: Here is some data to encrypt!"),
+                      roundTrip = lines.find("Round Trip: Here is some data to encrypt!"),
+                      failure = lines.find("EEEEHH");
+    EXPECT_LT(original, roundTrip);
+    EXPECT_LT(roundTrip, failure);
+    EXPECT_NE(failure, std::string::npos);
+    EXPECT_TRUE(Requests().empty());
 }
 
 } // namespace

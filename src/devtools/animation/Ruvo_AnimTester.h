@@ -40,6 +40,8 @@ public:
     std::vector<ObjectTemplate> m_ModelTemplates;
     // The current model, in Singular mode.
     int childNumber = 0;
+    // Whether the towers were last told to fire; no key reads it yet.
+    bool fireState = false;
 
 private:
     struct StoredModel {

@@ -36,6 +36,8 @@ public:
     // Unless it is set, the one on the same object.
     Handle<UI_Button> m_Button;
     bool m_UseEvenInProduction = false;
+    // The account that SWITCH_ACCOUNT would switch to; that function does nothing yet, so nothing reads it.
+    std::string m_SwitchAccountID;
     // For COMPLETE_ACHIEVEMENT.
     std::string m_AchievementCategoryID;
     DebugButtonFunction m_Function = DebugButtonFunction::GIVE_MONEYGEMS;

@@ -48,7 +48,11 @@ void Tool_HexDataGenerator::OnStart() {
     std::error_code error;
     if (std::filesystem::exists(positionsFile, error))
         return;
-    std::filesystem::create_directories(m_Folder, error);
+    // A folder that cannot be made ends the run before anything is laid out.
+    if (std::filesystem::create_directories(m_Folder, error); error) {
+        Logging::LogError("[Tool_HexDataGenerator] Cannot make " + m_Folder.string() + ": " + error.message());
+        return;
+    }
     ComputePositions();
     ComputeLinks();
     ShowTiles();
