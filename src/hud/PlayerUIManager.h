@@ -113,7 +113,8 @@ public:
 
     // A short floating message; not only for errors.
     void AddErrorMessage(const std::string& newMessageText, bool playSound);
-    // Moves the messages below a popup, out of its way, or back over the island. Below a popup there is room for the
+    // Told by each popup that lies across the messages as it opens (true) and goes (false): while any is open, the
+    // messages float below it, out of its way, and otherwise over the island. Below a popup there is room for the
     // newest message only: lifting them drops the others at once.
     void LiftMessages(bool lifted);
     void RemoveMessageFromList(const UI_ErrorMessage& errorMessage);
@@ -284,7 +285,8 @@ private:
     Handle<UI_Popup> m_ForcedUpdatePopup;
     // Oldest first.
     std::vector<Handle<UI_ErrorMessage>> m_ErrorMessages;
-    bool m_MessagesLifted = false;
+    // How many open popups keep the messages below them.
+    int m_MessageLifts = 0;
 
     bool m_PlayerDataLoaded = false;
     bool m_IsSceneLoaded = false;

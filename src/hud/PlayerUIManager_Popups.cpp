@@ -186,9 +186,11 @@ void PlayerUIManager::AddErrorMessage(const std::string& newMessageText, bool pl
 }
 
 void PlayerUIManager::LiftMessages(bool lifted) {
+    m_MessageLifts = std::max(0, m_MessageLifts + (lifted ? 1 : -1));
+    if (!m_ErrorParent)
+        return;
     Widget& column = *m_ErrorParent->GetWidget();
-    column.Place(At::Point({0.5f, lifted ? kLiftedMessageHeight : kMessageHeight}, kMessageWidth, 0));
-    m_MessagesLifted = lifted;
+    column.Place(At::Point({0.5f, m_MessageLifts > 0 ? kLiftedMessageHeight : kMessageHeight}, kMessageWidth, 0));
     CheckIfOverMaxMessages();
 }
 
@@ -198,7 +200,7 @@ void PlayerUIManager::RemoveMessageFromList(const UI_ErrorMessage& errorMessage)
 
 void PlayerUIManager::CheckIfOverMaxMessages() {
     std::erase(m_ErrorMessages, Handle<UI_ErrorMessage>());
-    if (m_MessagesLifted) {
+    if (m_MessageLifts > 0) {
         // A fading message would still push the newest one down onto the buttons at the foot of the screen.
         while (m_ErrorMessages.size() > 1) {
             m_ErrorMessages.front()->Owner().Destroy();

@@ -1,6 +1,7 @@
 #include "hud/popups/UI_Popup.h"
 
 #include "engine/ui/kit/Kit.h"
+#include "hud/popups/MessageLift.h"
 #include "hud/widgets/UI_Button.h"
 
 namespace plink {
@@ -22,6 +23,7 @@ SceneObject& AddHeader(Image& frame, const std::string& name) {
 
 void UI_Popup::Build(SceneObject& root) {
     auto& popup = root.Add<UI_Popup>();
+    root.Add<MessageLift>();
     const auto panel = AddPanel(root, kDialog);
     panel.close.Owner().SetActive(false);
     popup.m_TitleText = UI_TextmeshWithUnderlay::On(panel.title);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Pictures.h"
 #include "engine/ui/kit/Kit.h"
+#include "hud/popups/MessageLift.h"
 #include "hud/widgets/AddText.h"
 #include "hud/widgets/UI_Button.h"
 
@@ -28,6 +29,7 @@ Image& AddFramedIcon(Widget& parent, std::string name, float size) {
 // Everything but the picture and the description is hidden until an item has something to put there.
 void UI_Popup_ItemInfo::Build(SceneObject& root) {
     auto& card = root.Add<UI_Popup_ItemInfo>();
+    root.Add<MessageLift>();
     const auto panel = AddPanel(root, kDialog);
     Hidden(panel.close);
     panel.body.SetLayout(Layout::Column(kGap));

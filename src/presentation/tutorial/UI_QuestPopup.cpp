@@ -12,16 +12,6 @@ namespace plink {
 
 using namespace hud;
 
-// A quest ends with messages about what it has unlocked, which would lie across the popup.
-void UI_QuestPopup::OnEnable() {
-    PlayerUIManager::Instance()->LiftMessages(true);
-}
-
-void UI_QuestPopup::OnDisable() {
-    if (!Scenes::IsTearingDown())
-        PlayerUIManager::Instance()->LiftMessages(false);
-}
-
 void UI_QuestPopup::SetupTextFor(TutorialQuestEnum questIndex, bool rewardType, int rewardAmount) {
     m_QuestEnum = questIndex;
     const std::optional<int> quest = QuestOf(questIndex);

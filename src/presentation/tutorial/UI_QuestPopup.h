@@ -18,8 +18,6 @@ public:
     void ConfirmButtonPress();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     void LeadOn();

@@ -3,6 +3,7 @@
 #include "engine/ui/kit/Kit.h"
 #include "foundation/text/Global_Localisation.h"
 #include "hud/panels/PanelBackKey.h"
+#include "hud/popups/MessageLift.h"
 #include "hud/widgets/UI_Button.h"
 #include "screens/achievements/UI_RewardItem.h"
 
@@ -23,6 +24,8 @@ SceneObject& AddShield(Widget& emblem, const char* name, std::string_view pictur
 void UI_QuestPopup::Build(SceneObject& root) {
     const auto text = [](const char* id) { return Global_Localisation::GetText(id); };
     auto& popup = root.Add<UI_QuestPopup>();
+    // A quest ends with messages about what it has unlocked.
+    root.Add<MessageLift>();
     const auto panel = AddPanel(root, kDialog);
     panel.close.Owner().SetActive(false);
     popup.m_PopupTitleText = panel.title;

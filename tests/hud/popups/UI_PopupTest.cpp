@@ -130,6 +130,37 @@ TEST_F(UI_PopupTest, TheOldestOfSixMessagesFadesAtOnceAndTheRestAfterThreeSecond
     Play("wait 2\n see \"Later\"");
 }
 
+// A message would lie across a popup's title: while any popup is open the newest one floats below it, and the
+// messages go back over the island once the last popup has gone.
+TEST_F(UI_PopupTest, MessagesFloatBelowOpenPopupsAndComeBackAfterTheLast) {
+    const auto messageRect = [] { return Hud().m_ErrorParent->Children().back()->GetWidget()->ScreenRect(); };
+    const auto frameRect = [] {
+        const SceneObject& backdrop = *UI_Panel::Instance()->GetFirstDarkenedObject();
+        return backdrop.Parent()->Child(backdrop.SiblingIndex() + 1).Find("Frame")->GetWidget()->ScreenRect();
+    };
+    Hud().AddErrorMessage("Over the island", false);
+    Play("wait 0.2");
+    const Rect overIsland = messageRect();
+
+    Hud().CreatePopup("First", "", "Yes", "No", nullptr, nullptr);
+    Hud().CreatePopupOneButton("Second", "", "Fine", nullptr, false);
+    Hud().AddErrorMessage("Below", false);
+    Play("wait 0.2\n see \"Below\"\n see-no \"Over the island\"");
+    EXPECT_FALSE(messageRect().Overlaps(frameRect()));
+    EXPECT_FALSE(messageRect().Overlaps(overIsland));
+
+    Play("tap OK");
+    Hud().AddErrorMessage("Still below", false);
+    Play("wait 0.2");
+    EXPECT_FALSE(messageRect().Overlaps(frameRect()));
+
+    Play("tap Confirm\n expect panels \"\"");
+    Hud().AddErrorMessage("Back", false);
+    Hud().AddErrorMessage("Over it", false);
+    Play("wait 0.2\n see \"Back\"\n see \"Over it\"");
+    EXPECT_TRUE(Hud().m_ErrorParent->Children().front()->GetWidget()->ScreenRect().Overlaps(overIsland));
+}
+
 TEST_F(UI_PopupTest, StorageProblemsAreToldOneAtATime) {
     Play("allow-error \"troops\"");
     Platform::Problems().ReportDamaged("troops", "garbled");

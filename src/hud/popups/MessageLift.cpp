@@ -1,0 +1,18 @@
+#include "hud/popups/MessageLift.h"
+
+#include "engine/scene/Scenes.h"
+#include "hud/PlayerUIManager.h"
+
+namespace plink {
+
+void MessageLift::OnEnable() {
+    if (PlayerUIManager::HasInstance())
+        PlayerUIManager::Instance()->LiftMessages(true);
+}
+
+void MessageLift::OnDisable() {
+    if (!Scenes::IsTearingDown() && PlayerUIManager::HasInstance())
+        PlayerUIManager::Instance()->LiftMessages(false);
+}
+
+} // namespace plink
