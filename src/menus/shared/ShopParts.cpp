@@ -40,7 +40,7 @@ HotButton AddHotButton(SceneObject& root, ButtonColor color, std::string_view ic
     auto& button = AddRoundButton<UI_Button>(Spot::On(root, At::Center(kSize, kSize)), color, icon);
     // As wide as the margin at the screen's edge allows, so that a seven-letter Japanese word keeps to one line.
     return {button, AddText({root, "Caption", At::BottomCenter(192, 72).Moved(0, -kScreenMargin)},
-                            kOverIslandSmall.Sized(kSmallestText).KeepingWords())};
+                            kOverIslandSmall.Sized(kSmallestText))};
 }
 
 } // namespace plink::menus

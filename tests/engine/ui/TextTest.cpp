@@ -47,23 +47,6 @@ TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
     }
 }
 
-TEST_F(TextTest, AWordKeepingTextBreaksOnlyAtSpacesUnlessAWordIsTooWide) {
-    m_Text.SetStyle(TextStyle{.size = 40}.KeepingWords());
-    const std::pair<std::string, Lines> cases[] = {
-        {"サマー\u200bショップ", {"サマー", "ショップ"}},
-        {"あいう\u200bえお", {"あいう\u200bえお"}},
-        {"Tap the big head", {"Tap the", "big head"}},
-        {"あいうえおかき", {"あいうえお", "かき"}},
-    };
-    for (const auto& [text, lines] : cases) {
-        m_Text.SetText(text);
-        EXPECT_EQ(WrappedLines(), lines) << text;
-    }
-    m_Text.SetStyle({.size = 40});
-    m_Text.SetText("あいうえおかき");
-    EXPECT_EQ(WrappedLines(), (Lines{"あいうえお", "かき"}));
-}
-
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndOverflowsAtItsSmallest) {
     m_Text.SetStyle({.size = 40, .minSize = 26});
     m_Text.SetText("Construction");

@@ -32,7 +32,7 @@ bool IsLatinLetter(char32_t character) {
 } // namespace
 
 bool IsBreakingSpace(char32_t character) {
-    return character == U' ' || character == 0x3000 || character == kZeroWidthSpace;
+    return character == U' ' || character == 0x3000;
 }
 
 bool CanBreakBetween(char32_t before, char32_t after) {

@@ -2,9 +2,6 @@
 
 namespace plink {
 
-// Marks where a line may end in a text that has no spaces, and takes no room.
-inline constexpr char32_t kZeroWidthSpace = 0x200B;
-
 // A space that a line may end with, without getting wider by it.
 bool IsBreakingSpace(char32_t character);
 // Whether a line may end between the two. Korean, like Latin, breaks between words; Chinese and Japanese break almost

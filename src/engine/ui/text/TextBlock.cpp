@@ -20,12 +20,10 @@ void TextBlock::SetText(std::string_view text, bool literal, const TextStyle& st
     char32_t previous = U'\n';
     for (const MarkedCharacter& character : m_Characters) {
         Cell& cell = m_Cells.emplace_back();
-        const char32_t before = std::exchange(previous, character.code);
-        cell.beginsWord = style.keepsWords ? IsBreakingSpace(before) && !IsBreakingSpace(character.code)
-                                           : CanBreakBetween(before, character.code);
+        cell.beginsWord = CanBreakBetween(std::exchange(previous, character.code), character.code);
         if (character.pictureIndex) {
             cell.advance = kPictureSize;
-        } else if (character.code != U'\n' && character.code != kZeroWidthSpace) {
+        } else if (character.code != U'\n') {
             cell.glyph = &Font::Get().Find(character.code, style.weight);
             cell.advance = cell.glyph->advance;
         }

@@ -21,16 +21,12 @@ struct TextStyle {
     Align horizontal = Align::Center;
     Align vertical = Align::Center;
     bool wraps = true;
-    // Lines end only at spaces, also between Chinese or Japanese letters, which then mark the places to break with a
-    // zero-width space; a word wider than the box still breaks where it must.
-    bool keepsWords = false;
 
     constexpr TextStyle Left() const { return With(&TextStyle::horizontal, Align::Start); }
     constexpr TextStyle Right() const { return With(&TextStyle::horizontal, Align::End); }
     constexpr TextStyle Top() const { return With(&TextStyle::vertical, Align::Start); }
     constexpr TextStyle Bottom() const { return With(&TextStyle::vertical, Align::End); }
     constexpr TextStyle OneLine() const { return With(&TextStyle::wraps, false); }
-    constexpr TextStyle KeepingWords() const { return With(&TextStyle::keepsWords, true); }
     constexpr TextStyle Colored(Color newColor) const { return With(&TextStyle::color, newColor); }
     constexpr TextStyle Sized(float newSize) const {
         TextStyle result = With(&TextStyle::size, newSize);
