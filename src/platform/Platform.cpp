@@ -42,8 +42,8 @@ struct Services {
 
     FolderLock lock{settings.dataFolder};
     StorageProblems problems;
-    SaveFiles files{settings.dataFolder, durability, problems};
     PreferenceStore preferences{settings.dataFolder / "preferences.db", durability, problems};
+    SaveFiles files{settings.dataFolder, durability, problems, preferences.CommittedFiles()};
     Device device{settings, desktop};
     CredentialStore credentials{desktop, device.Id()};
 
@@ -65,10 +65,15 @@ public:
     std::optional<Services> services;
     Event<> beforeCommit;
 
+    // The frame's one commit point is the transaction that stores its preferences with the digests of its new save
+    // files, which wait beside the old ones until then. So the items and their prices are saved together or not at all.
     void Commit() {
-        // The preferences hold the prices paid, so they wait for the files that hold the items.
-        if (!services->files.Flush() || !services->preferences.Commit())
+        SaveFiles& files = services->files;
+        if (!files.Prepare() || !services->preferences.Commit(files.Prepared())) {
             m_NextCommitTime = Time::SinceStart() + kCommitRetrySeconds;
+            return;
+        }
+        files.Finish();
     }
 
     void OnBeginFrame() override {

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/text/Strings.h"
+#include "platform/storage/Files.h"
 #include "player_data/PlayerDataTest.h"
 #include "player_data/account/RecoverUserData.h"
 
@@ -108,6 +109,42 @@ TEST_F(AccountTest, KeepingTheLocalAccountLeavesTheOtherOneAlone) {
     EXPECT_EQ(Account().GetGems(), 5);
     EXPECT_EQ(ReadNode(DeviceLink()).text, Quoted(Account().GetUID()));
     EXPECT_EQ(CloudProgress(m_UserId), m_Progress);
+}
+
+// The item files outlast the store that says whose they are. The player who then keeps the offered local account starts
+// without items, and the other account keeps its own, in the cloud.
+TEST_F(AccountTest, AfterALostStoreTheLocalAccountStartsEmptyAndTheOtherKeepsItsItems) {
+    for (const bool isUnreadable : {false, true}) {
+        SCOPED_TRACE(isUnreadable ? "unreadable" : "lost");
+        const std::string otherId = Account().GetUID();
+        const Progress otherCloud = CloudProgress(otherId);
+        ASSERT_GT(Player().GetNumberOfTroopsOwned(), 0);
+        ASSERT_GT(Player().GetNumberOfBuildingsOwned(), 0);
+        Quit();
+        const std::filesystem::path store = m_Deployment.dataFolder / "preferences.db";
+        std::filesystem::remove(store.string() + "-wal");
+        if (isUnreadable)
+            ASSERT_FALSE(ReplaceFile(store, std::string(4096, 'x')));
+        else
+            std::filesystem::remove(store);
+
+        Start();
+        Pass(10);
+        EXPECT_THAT(TakeErrors(), testing::Contains(kChoiceOffered));
+        EXPECT_EQ(Player().GetNumberOfTroopsOwned(), 0);
+        Account().PlayerChooseCurrentAccount();
+        ASSERT_TRUE(PassUntil(IsSynchronised));
+        Start();
+        EXPECT_NE(Account().GetUID(), otherId);
+        EXPECT_EQ(Player().GetNumberOfTroopsOwned(), 0);
+        EXPECT_EQ(Player().GetNumberOfBuildingsOwned(), 0);
+        EXPECT_EQ(CloudProgress(Account().GetUID()), LocalProgress());
+        EXPECT_EQ(CloudProgress(otherId), otherCloud);
+
+        // Items of its own, for the next round.
+        ChangeEverything(2);
+        ASSERT_TRUE(PassUntil(IsSynchronised));
+    }
 }
 
 TEST_F(AccountTest, TheDeviceObjectStandsInForAMissingLinkButNotForARemovedOne) {

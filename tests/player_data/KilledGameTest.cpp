@@ -67,7 +67,7 @@ protected:
 // Every kill falls in or just after the two frames of the tap that buys, since at other times nothing is at stake.
 class KilledPurchaseTest : public KilledGameTest, public testing::WithParamInterface<std::size_t> {};
 
-TEST_P(KilledPurchaseTest, IsNeverPaidForWithoutItsGoodsNorLostOnceItsFrameHasEnded) {
+TEST_P(KilledPurchaseTest, IsWholeOrAbsentAndNeverLostOnceItsFrameHasEnded) {
     constexpr int kKills = 25;
     Play("online off\n skip-tutorial\n give hq 26\n give rudar 900000\n give gems 100\n quit");
     const fs::path data = m_Driver.Settings().dataFolder, kept = Folder() / "kept";
@@ -86,7 +86,7 @@ TEST_P(KilledPurchaseTest, IsNeverPaidForWithoutItsGoodsNorLostOnceItsFrameHasEn
     void* shared = mmap(nullptr, sizeof(bool), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     volatile bool& hasFrameEnded = *static_cast<bool*>(shared);
-    int paid = 0, unpaid = 0;
+    int paid = 0;
     for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
         const double delay = tapSeconds * Random::Range(0.0f, 2.0f);
         Play("quit");
@@ -108,13 +108,11 @@ TEST_P(KilledPurchaseTest, IsNeverPaidForWithoutItsGoodsNorLostOnceItsFrameHasEn
             EXPECT_EQ(found.goods, after.goods);
             ++paid;
         } else {
-            EXPECT_THAT(found.goods, testing::AnyOf(before.goods, after.goods));
-            unpaid += found.goods - before.goods;
+            EXPECT_EQ(found.goods, before.goods);
         }
     }
     munmap(shared, sizeof(bool));
     RecordProperty("paid", paid);
-    RecordProperty("unpaid", unpaid);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPurchase, KilledPurchaseTest, testing::Range(std::size_t{0}, kPurchases.size()));
@@ -124,11 +122,11 @@ TEST_F(KilledGameTest, APrestigeNeverTakesTheTroopsWithoutGivingItsSparks) {
     ASSERT_TRUE(WasKilled(Fork([&] {
         Play("begin");
         GlobalEvents::SendPrestigeEvent();
-        // The end of the frame, as far as the item files but short of the commit.
+        // The end of the frame, short of its commit, which takes the prestige along whole.
         PlayerPreferenceInterface::Instance()->FlushQueuedWrites();
         raise(SIGKILL);
     })));
-    Play("begin\n expect troops < 3\n expect sparks > 0\n expect hq_level 25");
+    Play("begin\n expect troops 3\n expect sparks 0\n expect hq_level 400");
 }
 
 } // namespace

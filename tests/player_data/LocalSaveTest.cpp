@@ -8,6 +8,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "player_data/PlayerDataTest.h"
 #include "player_data/saves/LoadingSavingInterface.h"
+#include "support/SourceFolder.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -171,6 +172,58 @@ TEST_F(LocalSaveTest, ADamagedItemFileIsSetAsideAndNotOverwritten) {
     EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-1"), damaged);
 }
 
+// A save that the game wrote before the item files named their account and had a checksum.
+TEST_F(LocalSaveTest, ASaveFromBeforeAccountsAndChecksumsLoadsUnchangedAndTakesTheNewForm) {
+    Quit();
+    const std::filesystem::path troops = m_Deployment.dataFolder / "Data/troop.dat";
+    std::filesystem::remove_all(m_Deployment.dataFolder);
+    std::filesystem::copy(SourceFolder().parent_path() / "tests/player_data/unsigned-save", m_Deployment.dataFolder,
+                          std::filesystem::copy_options::recursive);
+    const std::optional<std::string> unsigned_ = ReadWholeFile(troops);
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        EXPECT_EQ(Account().GetUID(), "AB2393196345");
+        EXPECT_EQ(Account().GetHQLevel(), 26);
+        EXPECT_EQ(Account().GetGems(), 100);
+        EXPECT_EQ(Account().GetRudar(), PlinkNumber(893'000));
+        EXPECT_EQ(Player().GetSpecificBuildingOwnedCount("BUILD_TIKO_BARRACKS_ALL_01_1STAR"), 1);
+        EXPECT_EQ(Player().GetSpecificTroopPlacedCount("TROOP_TIKO_01_1STAR"), 1);
+        EXPECT_EQ(Player().GetNumberOfBuildingsOwned(), 1);
+        EXPECT_EQ(Player().GetNumberOfTroopsOwned(), 1);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        RunFrames();
+        EXPECT_NE(ReadWholeFile(troops), unsigned_);
+        EXPECT_THAT(ReadWholeFile(troops).value_or(""), HasSubstr("AB2393196345"));
+    }
+}
+
+// Each is stored as the game stores its files, so that only the file's own checks can find it out.
+TEST_F(LocalSaveTest, AnItemFileWithAFailedChecksumOrOfAnotherAccountIsNotLoadedButAskedOfTheCloud) {
+    const std::string name = "Data/troop.dat";
+    Account().AddOwnedTroop("TROOP_B");
+    RunFrames();
+    std::string flipped = Platform::Files().Read(name).value();
+    // A flipped bit in an item's name leaves the file readable.
+    flipped[flipped.find("TROOP_B")] ^= 0x02;
+    Platform::Files().Write(name, flipped);
+    Start();
+    EXPECT_EQ(Player().GetNumberOfTroopsOwned(), 0);
+    EXPECT_TRUE(LoadingSavingInterface::IsLost(SaveFileType::TROOPS));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("troop.dat is damaged")));
+    EXPECT_EQ(ReadWholeFile(m_Deployment.dataFolder / (name + ".damaged-1")), flipped);
+
+    LoadingSavingInterface::ForgetLoss(SaveFileType::TROOPS);
+    UserTroopsData others;
+    others.m_AllOwnedTroops.emplace_back().m_TechName = "TROOP_C";
+    LoadingSavingInterface::SaveTroopData(others, "AB123");
+    const std::string other = Platform::Files().Read(name).value();
+    Start();
+    EXPECT_EQ(Player().GetNumberOfTroopsOwned(), 0);
+    EXPECT_TRUE(LoadingSavingInterface::IsLost(SaveFileType::TROOPS));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(ReadWholeFile(m_Deployment.dataFolder / (name + ".other-account-1")), other);
+}
+
 TEST_F(LocalSaveTest, OwnedCountsAndRecordsAreKeptApart) {
     const auto add = [](const char* name, bool placed) {
         auto record = std::make_shared<BuildingCreatedData>(BuildingCreatedData{placed, name});
@@ -209,7 +262,7 @@ TEST_F(LocalSaveTest, SettersRefuseWhatWouldCorruptTheRecord) {
 }
 
 // The game buys a building and a troop in every frame, after the account has had its own frame step.
-TEST_F(LocalSaveTest, AKillLosesAtMostTheLastFrameAndNeverAnItemThatWasPaidFor) {
+TEST_F(LocalSaveTest, AKillLosesAtMostTheLastFrameAndNeverAnItemWithoutItsPrice) {
     constexpr int kStartGems = 1'000'000;
     constexpr int kPrice = 10;
     class Shopper : public Component {
@@ -250,7 +303,7 @@ TEST_F(LocalSaveTest, AKillLosesAtMostTheLastFrameAndNeverAnItemThatWasPaidFor) 
         EXPECT_EQ(Account().GetGems(), kStartGems - kPrice * bought);
         EXPECT_EQ(Preferences().GetQuestChainRewardClaimed(), bought);
         EXPECT_GE(Player().GetNumberOfTroopsOwned(), bought);
-        EXPECT_THAT(Player().GetNumberOfBuildingsOwned() - bought - spareBefore, testing::AnyOf(0, 1));
+        EXPECT_EQ(Player().GetNumberOfBuildingsOwned() - bought - spareBefore, 0);
     }
     munmap(shared, sizeof(std::atomic<int>));
 }

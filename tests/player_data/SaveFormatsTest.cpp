@@ -295,8 +295,9 @@ TEST_F(SaveFormatsTest, AMutatedItemFileIsReadWholeOrSetAside) {
         for (int i = 0; i < 2000 && !HasFailure(); ++i) {
             const std::string bytes = Mutate(sound);
             Platform::Files().Write(name, bytes);
-            if (const auto record = load()) {
-                save(*record);
+            Platform::Commit();
+            if (const auto record = load(Account().GetUID())) {
+                save(*record, Account().GetUID());
                 // The first byte only tells the byte order.
                 EXPECT_EQ(Platform::Files().Read(name)->substr(1), bytes.substr(1));
             } else {

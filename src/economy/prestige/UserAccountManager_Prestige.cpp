@@ -5,7 +5,6 @@
 #include "foundation/Logging.h"
 #include "menus/buildings/UI_Buildings.h"
 #include "menus/troops/UI_Troops.h"
-#include "platform/Platform.h"
 #include "services/analytics/Halyard_AnalyticsInterface.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/troops/TroopDataManager.h"
@@ -67,12 +66,7 @@ void UserAccountManager::HandlePrestigeEvent() {
     GlobalEvents::SendPrestigeDataSet();
     // Last, so that nothing which a handler pays is carried over.
     PrestigePlayerCurrency();
-
-    // The item files are normally stored first, so that a kill never leaves a price without its item. Here the items
-    // are the price, so they wait until the Sparks are stored.
-    m_LocalSaveDict.reset(std::size_t(SaveFileType::TROOPS)).reset(std::size_t(SaveFileType::BUILDINGS));
-    Preferences().FlushQueuedWrites();
-    Platform::Commit();
+    // The items, the Sparks and the rest are committed together at the end of the frame.
     MarkChanged({SaveFileType::TROOPS, SaveFileType::BUILDINGS});
 }
 

@@ -62,21 +62,29 @@ std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view 
     }
     // The new name is on the disk only once its folder is.
     if (durability == Durability::SurvivesPowerCut)
-        if (const FileDescriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY); folder)
-            fsync(folder.Number());
+        SyncFolder(file.parent_path());
     return {};
+}
+
+std::error_code WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
+    return Write(file, O_TRUNC, bytes, durability);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    if (const FileDescriptor opened(folder, O_RDONLY | O_DIRECTORY); opened)
+        fsync(opened.Number());
 }
 
 std::error_code AppendToFile(const std::filesystem::path& file, std::string_view bytes) {
     return Write(file, O_APPEND, bytes, Durability::SurvivesKill);
 }
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view why) {
     std::error_code error;
     std::filesystem::path aside;
     int number = 0;
     do
-        aside = file.string() + ".damaged-" + std::to_string(++number);
+        aside = file.string() + "." + std::string(why) + "-" + std::to_string(++number);
     while (std::filesystem::exists(aside, error));
     std::filesystem::rename(file, aside, error);
     return error ? std::nullopt : std::optional(aside);

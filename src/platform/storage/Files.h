@@ -24,8 +24,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
                                           Durability durability = Durability::SurvivesKill);
 [[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& file, std::string_view bytes);
+// Creates or truncates the file and writes it whole, in place: a kill may leave a part.
+[[nodiscard]] std::error_code WriteWholeFile(const std::filesystem::path& file, std::string_view bytes,
+                                             Durability durability);
+// Waits until the folder's entries, such as a new name, are on the disk.
+void SyncFolder(const std::filesystem::path& folder);
 
-// Renames the file to the first free one of "name.damaged-1", "name.damaged-2" and so on, and gives that path.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);
+// Renames the file to the first free one of "name.damaged-1", "name.damaged-2" and so on (or another word than
+// "damaged"), and gives that path.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view why = "damaged");
 
 } // namespace plink

@@ -23,10 +23,22 @@ To Converted(const From& value) {
     return std::visit([](const auto& held) { return To(Convert{}(held)); }, value);
 }
 
+// Waits for the disk at this commit, whatever the store's usual pace.
+void TransactDurably(Sqlite& database, const std::function<void()>& changes) {
+    database.Run("PRAGMA synchronous = FULL");
+    try {
+        database.Transact(changes);
+    } catch (const SqliteError&) {
+        database.Run("PRAGMA synchronous = NORMAL");
+        throw;
+    }
+    database.Run("PRAGMA synchronous = NORMAL");
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Durability durability, StorageProblems& problems)
-    : m_File(std::move(file)), m_Problems(problems) {
+    : m_File(std::move(file)), m_Durability(durability), m_Problems(problems) {
     try {
         if (!Open(durability)) {
             SetAside();
@@ -42,6 +54,7 @@ PreferenceStore::~PreferenceStore() = default;
 
 bool PreferenceStore::Open(Durability durability) {
     m_Values.clear();
+    m_Files.clear();
     m_Database = std::make_unique<Sqlite>(m_File);
     try {
         // Nobody else uses the file, so a commit need not take and release locks.
@@ -52,6 +65,10 @@ bool PreferenceStore::Open(Durability durability) {
         m_Database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         for (const Sqlite::Row& row : m_Database->Run("SELECT key, value FROM preferences"))
             m_Values.emplace(AsText(row[0]), Converted<Value>(row[1]));
+        // A store written before the files had digests has no such table, and the files count as unrecorded.
+        m_Database->Run("CREATE TABLE IF NOT EXISTS files (name TEXT PRIMARY KEY, digest TEXT NOT NULL) WITHOUT ROWID");
+        for (const Sqlite::Row& row : m_Database->Run("SELECT name, digest FROM files"))
+            m_Files.emplace(AsText(row[0]), AsText(row[1]));
         return true;
     } catch (const SqliteError& error) {
         if (!error.IsDamage())
@@ -133,11 +150,16 @@ void PreferenceStore::DeleteAll() {
     m_Values.clear();
 }
 
-bool PreferenceStore::Commit() {
-    if (m_ChangedKeys.empty())
+bool PreferenceStore::Commit(const SaveFiles::Digests& files) {
+    if (m_ChangedKeys.empty() && files.empty())
         return true;
+    // Files are renamed into place once this returns, which must not reach the disk before the commit does.
+    const bool isSyncing = !files.empty() && m_Durability == Durability::SurvivesPowerCut;
     try {
-        m_Database->Transact([this] { WriteChanges(); });
+        if (isSyncing)
+            TransactDurably(*m_Database, [&] { WriteChanges(files); });
+        else
+            m_Database->Transact([&] { WriteChanges(files); });
     } catch (const SqliteError& error) {
         m_Problems.ReportWriteFailed(m_File.filename(), error.what());
         // Folding the log into the store lets the next try use the log's space again.
@@ -145,11 +167,15 @@ bool PreferenceStore::Commit() {
         return false;
     }
     m_ChangedKeys.clear();
+    for (const auto& [name, digest] : files)
+        m_Files[name] = digest;
     m_Problems.ReportWritten(m_File.filename());
     return true;
 }
 
-void PreferenceStore::WriteChanges() {
+void PreferenceStore::WriteChanges(const SaveFiles::Digests& files) {
+    for (const auto& [name, digest] : files)
+        m_Database->Run("REPLACE INTO files VALUES (?, ?)", {name, digest});
     for (const std::string_view key : m_ChangedKeys) {
         if (const auto found = m_Values.find(key); found != m_Values.end())
             m_Database->Run("REPLACE INTO preferences VALUES (?, ?)",

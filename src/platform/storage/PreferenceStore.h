@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/SaveFiles.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,7 +18,8 @@ class StorageProblems;
 enum class Durability;
 
 // Integers, floats and texts that are kept between runs, by key. Reads and writes only touch memory; the platform
-// commits all of a frame's changes as one transaction. A key that holds another type reads as the fallback.
+// commits all of a frame's changes as one transaction, together with the digests of the save files that the frame
+// changed. A key that holds another type reads as the fallback.
 class PreferenceStore {
 public:
     // A damaged store is moved aside and reported, and an empty one takes its place. Throws std::runtime_error when
@@ -35,8 +38,12 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Stores every change or none. After a failure the changes stay in memory for the next commit.
-    bool Commit();
+    // The digests of the save files, as of the last commit.
+    const SaveFiles::Digests& CommittedFiles() const { return m_Files; }
+
+    // Stores every change and every file digest, or none. After a failure the changes stay in memory for the next
+    // commit.
+    bool Commit(const SaveFiles::Digests& files = {});
     // Makes sure that what is committed also survives a power cut.
     void Sync();
 
@@ -49,12 +56,14 @@ private:
     // False when the store is damaged.
     bool Open(Durability durability);
     void SetAside();
-    void WriteChanges();
+    void WriteChanges(const SaveFiles::Digests& files);
 
     std::filesystem::path m_File;
+    Durability m_Durability;
     StorageProblems& m_Problems;
     std::unique_ptr<Sqlite> m_Database;
     std::map<std::string, Value, std::less<>> m_Values;
+    SaveFiles::Digests m_Files;
     // Some keys change every second, so the list of changes reuses its memory.
     std::pmr::unsynchronized_pool_resource m_ChangedKeysMemory;
     std::pmr::set<std::pmr::string> m_ChangedKeys{&m_ChangedKeysMemory};

@@ -140,15 +140,10 @@ bool UserAccountManager::CheckNeedRecovery() {
 void UserAccountManager::DeleteAllData() {
     m_LocalSaveDict.reset();
     PlayerPreferenceInterface& preferences = *PlayerPreferenceInterface::Instance();
+    // The files go in the same commit as the preferences.
     preferences.DeleteAllData();
-    // The files and the preferences cannot go in one step. If the game is killed in between, this status has the next
-    // start finish the wipe, where it would otherwise find an account without its items or items without their account.
-    preferences.SetRecoveryModeStatus(RecoveryModeEnum::START);
-    preferences.FlushQueuedWrites();
-    Platform::Commit();
     LoadingSavingInterface::DeleteBuildingData();
     LoadingSavingInterface::DeleteTroopData();
-    preferences.SetRecoveryModeStatus(RecoveryModeEnum::NONE);
 
     // These hold copies of what was stored.
     if (Connection::HasInstance())
@@ -201,6 +196,8 @@ void UserAccountManager::CreateNewUser() {
     preferences.SetTotalTroopBoughtCount(0);
     PlayerPreference::SetTutorialStarted(0);
     m_UserData.m_UniqueUserID = kNoId;
+    // A new player starts empty. Items found here are of an account whose preferences are lost, and stay its own.
+    LoadingSavingInterface::SetAsideLeftovers();
     LoadRecordFromDevice();
 
     GlobalEvents::SendChangeLoadingTextEvent("Preparing to load ...");

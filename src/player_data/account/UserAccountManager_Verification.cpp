@@ -173,6 +173,9 @@ void UserAccountManager::ConfirmAccount(std::string userId) {
     preferences.SetIsUdidSaved(false);
     preferences.SetLastEnv(Connection::Instance()->env);
     m_UserData.m_UniqueUserID = std::move(userId);
+    // The item files name their account, and are committed with its id.
+    TriggerLocalSaveNow(SaveFileType::TROOPS);
+    TriggerLocalSaveNow(SaveFileType::BUILDINGS);
     m_IsSaveUdid = true;
     m_IsCheckingOwner = false;
 }

@@ -1,6 +1,7 @@
 #include "player_data/saves/LoadingSavingInterface.h"
 
 #include "platform/Platform.h"
+#include "platform/device/Crypto.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveFiles.h"
 
@@ -27,6 +28,11 @@ struct ItemFile {
 };
 constexpr ItemFile kBuildingFile{"Data/building.dat", "UserBuildingsData", "local_ItemFile_BUILDINGS"};
 constexpr ItemFile kTroopFile{"Data/troop.dat", "UserTroopsData", "local_ItemFile_TROOPS"};
+constexpr std::array kItemFiles{&kBuildingFile, &kTroopFile};
+
+// Opens the files that name their account; older ones open with the record's type name.
+constexpr const char* kSignature = "PlinkItems";
+constexpr const char* kOfAnotherAccount = "other-account";
 
 // Null for a kind that is kept in the preferences alone.
 const ItemFile* FileOf(SaveFileType kind) {
@@ -158,24 +164,66 @@ std::optional<Record> Decode(const std::string& bytes, const ItemFile& file) {
     }
 }
 
+std::string Checksum(std::string_view account, std::string_view record) {
+    return Crypto::ToHex(Crypto::Sha256(std::string(account) + '\n' + std::string(record)));
+}
+
+// The record's bytes, and the account for a file that names one.
+struct Opened {
+    std::string record;
+    std::optional<std::string> account;
+};
+
+// Nothing when the checksum fails. A file without the signature is taken for an older one, which the decoding of its
+// record then judges.
+std::optional<Opened> Open(const std::string& bytes) {
+    try {
+        Reader reader(bytes);
+        std::string signature;
+        reader(signature);
+        if (signature != kSignature)
+            return Opened{bytes, std::nullopt};
+        Opened opened;
+        std::string checksum;
+        reader(opened.account.emplace(), checksum, opened.record);
+        if (!reader.IsAtEnd() || checksum != Checksum(*opened.account, opened.record))
+            return std::nullopt;
+        return opened;
+    } catch (const cereal::Exception&) {
+        return Opened{bytes, std::nullopt};
+    }
+}
+
+void Save(const ItemFile& file, const auto& record, std::string_view account) {
+    Writer bytes;
+    bytes(std::string(file.typeName), record);
+    const std::string recordBytes = bytes.Bytes();
+    Writer signedFile;
+    signedFile(std::string(kSignature), std::string(account), Checksum(account, recordBytes), recordBytes);
+    // A write that the disk refuses is reported and repeated by the platform.
+    Platform::Files().Write(file.path, signedFile.Bytes());
+    if (file.GetState() == ItemFile::State::Absent)
+        file.SetState(ItemFile::State::Saved);
+}
+
 template <class Record>
-std::optional<Record> Load(const ItemFile& file) {
+std::optional<Record> Load(const ItemFile& file, std::string_view account) {
     const std::optional<std::string> bytes = Platform::Files().Read(file.path);
-    std::optional<Record> record = bytes ? Decode<Record>(*bytes, file) : std::nullopt;
-    if (bytes && !record)
-        Platform::Files().SetAside(file.path);
+    const std::optional<Opened> opened = bytes ? Open(*bytes) : std::nullopt;
+    std::optional<Record> record;
+    if (opened && opened->account && *opened->account != account) {
+        Platform::Files().SetAside(file.path, kOfAnotherAccount);
+    } else {
+        record = opened ? Decode<Record>(opened->record, file) : std::nullopt;
+        if (bytes && !record)
+            Platform::Files().SetAside(file.path);
+        else if (record && !opened->account)
+            Save(file, *record, account);
+    }
+    // The cloud may still have the account's own.
     if (!record && file.GetState() == ItemFile::State::Saved)
         file.SetState(ItemFile::State::Lost);
     return record;
-}
-
-void Save(const ItemFile& file, const auto& record) {
-    Writer writer;
-    writer(std::string(file.typeName), record);
-    // A write that the disk refuses is reported and repeated by the platform.
-    Platform::Files().Write(file.path, writer.Bytes());
-    if (file.GetState() == ItemFile::State::Absent)
-        file.SetState(ItemFile::State::Saved);
 }
 
 void Delete(const ItemFile& file) {
@@ -185,28 +233,35 @@ void Delete(const ItemFile& file) {
 
 } // namespace
 
-std::optional<UserBuildingsData> LoadingSavingInterface::LoadBuildingData() {
-    return Load<UserBuildingsData>(kBuildingFile);
+std::optional<UserBuildingsData> LoadingSavingInterface::LoadBuildingData(std::string_view account) {
+    return Load<UserBuildingsData>(kBuildingFile, account);
 }
 
-void LoadingSavingInterface::SaveBuildingData(const UserBuildingsData& buildingData) {
-    Save(kBuildingFile, buildingData);
+void LoadingSavingInterface::SaveBuildingData(const UserBuildingsData& buildingData, std::string_view account) {
+    Save(kBuildingFile, buildingData, account);
 }
 
 void LoadingSavingInterface::DeleteBuildingData() {
     Delete(kBuildingFile);
 }
 
-std::optional<UserTroopsData> LoadingSavingInterface::LoadTroopData() {
-    return Load<UserTroopsData>(kTroopFile);
+std::optional<UserTroopsData> LoadingSavingInterface::LoadTroopData(std::string_view account) {
+    return Load<UserTroopsData>(kTroopFile, account);
 }
 
-void LoadingSavingInterface::SaveTroopData(const UserTroopsData& troopData) {
-    Save(kTroopFile, troopData);
+void LoadingSavingInterface::SaveTroopData(const UserTroopsData& troopData, std::string_view account) {
+    Save(kTroopFile, troopData, account);
 }
 
 void LoadingSavingInterface::DeleteTroopData() {
     Delete(kTroopFile);
+}
+
+void LoadingSavingInterface::SetAsideLeftovers() {
+    for (const ItemFile* file : kItemFiles) {
+        if (Platform::Files().Read(file->path))
+            Platform::Files().SetAside(file->path, kOfAnotherAccount);
+    }
 }
 
 bool LoadingSavingInterface::IsLost(SaveFileType kind) {

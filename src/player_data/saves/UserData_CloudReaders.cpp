@@ -282,7 +282,7 @@ bool UserData::LoadTroopDataFromServer(std::string_view downloadData) {
     const auto [owned, placed] = SplitItemLists(downloadData);
     const bool isWhole = ReadOwned(owned, m_AllTroopData.m_AllOwnedTroops) &&
                          ReadPlacedTroops(placed, m_AllTroopData.m_AllCreatedTroopData);
-    LoadingSavingInterface::SaveTroopData(m_AllTroopData);
+    LoadingSavingInterface::SaveTroopData(m_AllTroopData, m_UniqueUserID);
     return isWhole;
 }
 
@@ -290,7 +290,7 @@ bool UserData::LoadBuildingDataFromServer(std::string_view downloadData) {
     const auto [owned, placed] = SplitItemLists(downloadData);
     const bool isWhole = ReadOwned(owned, m_AllBuildingData.m_AllOwnedBuildings) &&
                          ReadPlacedBuildings(placed, m_AllBuildingData.m_AllCreatedBuildingData);
-    LoadingSavingInterface::SaveBuildingData(m_AllBuildingData);
+    LoadingSavingInterface::SaveBuildingData(m_AllBuildingData, m_UniqueUserID);
     return isWhole;
 }
 

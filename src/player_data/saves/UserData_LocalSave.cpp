@@ -157,11 +157,11 @@ void UserData::Save(SaveFileType fileType, LastUpdated lastUpdated) const {
         break;
     case SaveFileType::TROOPS:
         SaveTroopTotals(*this, preferences);
-        LoadingSavingInterface::SaveTroopData(m_AllTroopData);
+        LoadingSavingInterface::SaveTroopData(m_AllTroopData, m_UniqueUserID);
         break;
     case SaveFileType::BUILDINGS:
         SaveBuildingTotals(*this, preferences);
-        LoadingSavingInterface::SaveBuildingData(m_AllBuildingData);
+        LoadingSavingInterface::SaveBuildingData(m_AllBuildingData, m_UniqueUserID);
         break;
     case SaveFileType::FACILITIES:
         for (const FacilitySaveData& facility : m_AllFacilityData) {
@@ -222,9 +222,9 @@ void UserData::UpdateFromLocal() {
     const Global_GameSettings& settings = *Global_GameSettings::Instance();
     LoadUserValues(*this, preferences, settings.m_CurrentSeason);
     LoadLevels(*this, preferences, settings);
-    if (std::optional<UserBuildingsData> buildings = LoadingSavingInterface::LoadBuildingData())
+    if (std::optional<UserBuildingsData> buildings = LoadingSavingInterface::LoadBuildingData(m_UniqueUserID))
         m_AllBuildingData = std::move(*buildings);
-    if (std::optional<UserTroopsData> troops = LoadingSavingInterface::LoadTroopData())
+    if (std::optional<UserTroopsData> troops = LoadingSavingInterface::LoadTroopData(m_UniqueUserID))
         m_AllTroopData = std::move(*troops);
     LoadProgress(*this, preferences);
     LoadQuestSlots(*this, preferences, settings);

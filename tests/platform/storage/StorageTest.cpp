@@ -161,7 +161,8 @@ TEST_F(StorageTest, AStoreThatIsOnlyOutOfReachStopsTheStartAndStays) {
 TEST_F(StorageTest, AFileThatIsSetAsideSurvivesTheNextSave) {
     SaveFiles& files = Platform::Files();
     EXPECT_EQ(files.Read("Data/troop.dat"), std::nullopt);
-    EXPECT_TRUE(files.Write("Data/troop.dat", "nonsense"));
+    files.Write("Data/troop.dat", "nonsense");
+    RunFrames();
     files.SetAside("Data/troop.dat");
     files.Write("Data/troop.dat", "fresh");
 
@@ -172,6 +173,21 @@ TEST_F(StorageTest, AFileThatIsSetAsideSurvivesTheNextSave) {
     EXPECT_EQ(files.Read("Data/troop.dat"), std::nullopt);
 }
 
+// A save file that reads well but is not the one committed with the preferences, as an older copy put back.
+TEST_F(StorageTest, AFileOtherThanTheCommittedOneIsSetAsideAsDamaged) {
+    Platform::Files().Write("Data/troop.dat", "two troops");
+    RunFrames();
+    Platform::Files().Write("Data/troop.dat", "three troops");
+    RunFrames();
+    RestartEngine();
+    ASSERT_FALSE(ReplaceFile(m_Deployment.dataFolder / "Data/troop.dat", "two troops"));
+
+    Start();
+    EXPECT_EQ(Platform::Files().Read("Data/troop.dat"), std::nullopt);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Data/troop.dat is damaged")));
+    EXPECT_EQ(ReadWholeFile(m_Deployment.dataFolder / "Data/troop.dat.damaged-1"), "two troops");
+}
+
 TEST_F(StorageTest, APriceIsNotCommittedWhileItsItemDoesNotFitOnTheDisk) {
     const std::string moreItems(200'000, 'i');
     Start();
@@ -180,7 +196,7 @@ TEST_F(StorageTest, APriceIsNotCommittedWhileItsItemDoesNotFitOnTheDisk) {
     RunFrames();
     {
         const FileSizeLimit fullDisk(100'000);
-        EXPECT_FALSE(Platform::Files().Write("items", moreItems));
+        Platform::Files().Write("items", moreItems);
         Preferences().SetInt("gems", 40);
         RunSeconds(3);
     }
@@ -274,9 +290,8 @@ TEST_F(KilledWriterTest, AlwaysReopensToAWholeCommittedState) {
         ASSERT_GE(purchases, committed);
         for (int key = 0; key < kKeys; ++key)
             ASSERT_TRUE(Preferences().GetString(std::to_string(key)) == ValueAfter(purchases));
-        // The item may be there before its price is taken, never after.
-        const auto items = Platform::Files().Read("Data/items");
-        ASSERT_TRUE(items == ItemsAfter(purchases) || items == ItemsAfter(purchases + 1));
+        // The item comes with its price.
+        ASSERT_TRUE(Platform::Files().Read("Data/items") == ItemsAfter(purchases));
     }
     EXPECT_GE(committed, 150);
     munmap(shared, sizeof committed);
