@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/text/Strings.h"
 #include "player_data/PlayerDataTest.h"
+#include "player_data/saves/LoadingSavingInterface.h"
 #include "screens/account/CloudAccountTest.h"
 #include "support/LoopbackServer.h"
 
@@ -108,6 +109,19 @@ TEST_F(WholeGameCloudTest, TheItemsOfAVanishedFileComeBackUnlessTheCloudHasNone)
     Synchronise();
     EXPECT_EQ(CloudFile(SaveFileType::TROOPS, Account().GetUID()), Player().GetTroopDataForServer());
     Play("expect troops 1");
+}
+
+// As a copy of another device's file, which the game itself would write that way.
+TEST_F(WholeGameCloudTest, TheItemsOfAFileOfAnotherAccountAreNotLoadedAndComeBackFromTheCloud) {
+    StartWithAHutAndTroops();
+    UserTroopsData others;
+    others.m_AllOwnedTroops.emplace_back().m_TechName = "TROOP_TIKO_01_1STAR";
+    LoadingSavingInterface::SaveTroopData(others, "AB1");
+    Play("online off\n restart\n begin\n expect troops 0\n fill-troops 1\n online on\n wait 5\n begin\n"
+         " expect troops 4");
+    Synchronise();
+    EXPECT_EQ(CloudFile(SaveFileType::TROOPS, m_UserId), Player().GetTroopDataForServer());
+    Play("restart\n begin\n expect troops 4");
 }
 
 TEST_F(WholeGameCloudTest, AGameLeftRunningNoticesThatItsAccountHasMovedBeforeItUploads) {
