@@ -5,7 +5,7 @@
 //
 // A step is a write, pwrite, fsync, fdatasync, ftruncate or truncate of a file in the folder (or below it), a rename
 // into or out of it, an unlink, a mkdir, or an open that creates or truncates. Counting starts when the program gets
-// SIGUSR1, or at once when FILE_STEPS_ARMED is set. At step FILE_STEPS_KILL_AT (from 1) the program sends itself
+// SIGUSR1. At step FILE_STEPS_KILL_AT (from 1) the program sends itself
 // SIGKILL, just before the call or just after it. Without a step to kill at, it counts only, and FILE_STEPS_LOG (a
 // file outside the folder) gets one line for each step.
 #define _GNU_SOURCE
@@ -55,8 +55,6 @@ __attribute__((constructor)) static void Start(void) {
     const char* log = getenv("FILE_STEPS_LOG");
     if (log)
         g_LogFile = REAL(open)(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (getenv("FILE_STEPS_ARMED"))
-        atomic_store(&g_Armed, 1);
     // Restarting keeps the program's own reads and waits as they are.
     struct sigaction action;
     memset(&action, 0, sizeof action);
@@ -94,12 +92,14 @@ static int IsInFolder(const char* path) {
            (folded[g_FolderLength] == '/' || folded[g_FolderLength] == '\0');
 }
 
-static int IsFileInFolder(int file) {
+// Gives the file's path in `path` (PATH_MAX bytes).
+static int IsFileInFolder(int file, char* path) {
+    path[0] = '\0';
     if (g_FolderLength == 0 || file < 0)
         return 0;
-    char link[64], path[PATH_MAX];
+    char link[64];
     snprintf(link, sizeof link, "/proc/self/fd/%d", file);
-    const ssize_t length = readlink(link, path, sizeof path - 1);
+    const ssize_t length = readlink(link, path, PATH_MAX - 1);
     if (length <= 0)
         return 0;
     path[length] = '\0';
@@ -109,7 +109,8 @@ static int IsFileInFolder(int file) {
 static int IsAtInFolder(int folder, const char* path) {
     if (!path || path[0] == '/' || folder == AT_FDCWD)
         return IsInFolder(path);
-    return IsFileInFolder(folder);
+    char folderPath[PATH_MAX];
+    return IsFileInFolder(folder, folderPath);
 }
 
 // Counts a step; true when the program is to die at it. A kill before the call comes at once.
@@ -145,31 +146,38 @@ static void Die(void) {
     } while (0)
 
 ssize_t write(int file, const void* bytes, size_t count) {
-    STEP_AROUND(IsFileInFolder(file), "write", NULL, ssize_t, REAL(write)(file, bytes, count));
+    char path[PATH_MAX];
+    STEP_AROUND(IsFileInFolder(file, path), "write", path, ssize_t, REAL(write)(file, bytes, count));
 }
 
 ssize_t pwrite(int file, const void* bytes, size_t count, off_t offset) {
-    STEP_AROUND(IsFileInFolder(file), "pwrite", NULL, ssize_t, REAL(pwrite)(file, bytes, count, offset));
+    char path[PATH_MAX];
+    STEP_AROUND(IsFileInFolder(file, path), "pwrite", path, ssize_t, REAL(pwrite)(file, bytes, count, offset));
 }
 
 ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset) {
-    STEP_AROUND(IsFileInFolder(file), "pwrite", NULL, ssize_t, REAL(pwrite64)(file, bytes, count, offset));
+    char path[PATH_MAX];
+    STEP_AROUND(IsFileInFolder(file, path), "pwrite", path, ssize_t, REAL(pwrite64)(file, bytes, count, offset));
 }
 
 int fsync(int file) {
-    STEP_AROUND(IsFileInFolder(file), "fsync", NULL, int, REAL(fsync)(file));
+    char path[PATH_MAX];
+    STEP_AROUND(IsFileInFolder(file, path), "fsync", path, int, REAL(fsync)(file));
 }
 
 int fdatasync(int file) {
-    STEP_AROUND(IsFileInFolder(file), "fdatasync", NULL, int, REAL(fdatasync)(file));
+    char path[PATH_MAX];
+    STEP_AROUND(IsFileInFolder(file, path), "fdatasync", path, int, REAL(fdatasync)(file));
 }
 
 int ftruncate(int file, off_t length) {
-    STEP_AROUND(IsFileInFolder(file), "ftruncate", NULL, int, REAL(ftruncate)(file, length));
+    char path[PATH_MAX];
+    STEP_AROUND(IsFileInFolder(file, path), "ftruncate", path, int, REAL(ftruncate)(file, length));
 }
 
 int ftruncate64(int file, off64_t length) {
-    STEP_AROUND(IsFileInFolder(file), "ftruncate", NULL, int, REAL(ftruncate64)(file, length));
+    char path[PATH_MAX];
+    STEP_AROUND(IsFileInFolder(file, path), "ftruncate", path, int, REAL(ftruncate64)(file, length));
 }
 
 int truncate(const char* path, off_t length) {
