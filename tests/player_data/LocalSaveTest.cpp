@@ -197,6 +197,31 @@ TEST_F(LocalSaveTest, ASaveFromBeforeAccountsAndChecksumsLoadsUnchangedAndTakesT
     }
 }
 
+// Files of the older form name no account, and a player who never had an id has the same one as the next.
+TEST_F(LocalSaveTest, ANewPlayerTakesNoItemsFromFilesLeftBehindByLostPreferences) {
+    const std::filesystem::path data = m_Deployment.dataFolder;
+    for (const bool isOlderForm : {true, false}) {
+        SCOPED_TRACE(isOlderForm ? "older form" : "no id");
+        Quit();
+        std::filesystem::remove_all(data);
+        if (isOlderForm) {
+            std::filesystem::create_directories(data);
+            std::filesystem::copy(SourceFolder().parent_path() / "tests/player_data/unsigned-save/Data", data / "Data");
+        } else {
+            Start();
+            Account().AddOwnedTroop("TROOP_B");
+            Account().AddOwnedBuilding("BUILD_B");
+            Quit();
+            std::filesystem::remove(data / "preferences.db");
+        }
+        Start();
+        EXPECT_EQ(Player().GetNumberOfTroopsOwned() + Player().GetSpecificTroopOwnedCount("TROOP_B"), 0);
+        EXPECT_EQ(Player().GetNumberOfBuildingsOwned() + Player().GetSpecificBuildingOwnedCount("BUILD_B"), 0);
+        EXPECT_TRUE(std::filesystem::exists(data / "Data/troop.dat.other-account-1"));
+        EXPECT_TRUE(std::filesystem::exists(data / "Data/building.dat.other-account-1"));
+    }
+}
+
 // Each is stored as the game stores its files, so that only the file's own checks can find it out.
 TEST_F(LocalSaveTest, AnItemFileWithAFailedChecksumOrOfAnotherAccountIsNotLoadedButAskedOfTheCloud) {
     const std::string name = "Data/troop.dat";

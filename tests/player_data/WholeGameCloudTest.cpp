@@ -1,6 +1,7 @@
 #include "app/driver/Shown.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/text/Strings.h"
+#include "foundation/utilities/EnumNames.h"
 #include "player_data/PlayerDataTest.h"
 #include "player_data/saves/LoadingSavingInterface.h"
 #include "screens/account/CloudAccountTest.h"
@@ -109,6 +110,32 @@ TEST_F(WholeGameCloudTest, TheItemsOfAVanishedFileComeBackUnlessTheCloudHasNone)
     Synchronise();
     EXPECT_EQ(CloudFile(SaveFileType::TROOPS, Account().GetUID()), Player().GetTroopDataForServer());
     Play("expect troops 1");
+}
+
+// The preferences are lost, and the item files stay behind.
+TEST_F(WholeGameCloudTest, ThePlayerWhoKeepsTheLocalAccountAfterALostStoreStartsWithoutTheOtherAccountsItems) {
+    StartWithAHutAndTroops();
+    std::map<SaveFileType, std::string> cloud;
+    for (const SaveFileType kind : {SaveFileType::BUILDINGS, SaveFileType::TROOPS, SaveFileType::USER})
+        cloud[kind] = CloudFile(kind, m_UserId);
+    const fs::path store = QuitAndFind("building.dat").parent_path().parent_path() / "preferences.db";
+    ASSERT_TRUE(fs::remove(store));
+    Play(R"(begin
+            expect troops 0
+            expect buildings 0
+            wait-for UI_ChooseAccount
+            tap UI_ChooseAccount/Local
+            tap UI_ChooseAccount/Confirm
+            tap UI_ChooseAccountConfirm/Confirm
+            wait 10
+            expect troops 0
+            expect buildings 0)");
+    Synchronise();
+    EXPECT_NE(Account().GetUID(), m_UserId);
+    EXPECT_EQ(CloudFile(SaveFileType::TROOPS, Account().GetUID()), Player().GetTroopDataForServer());
+    for (const auto& [kind, text] : cloud)
+        EXPECT_EQ(CloudFile(kind, m_UserId), text) << NameOf(kind);
+    Play("restart\n begin\n expect troops 0\n expect buildings 0");
 }
 
 // As a copy of another device's file, which the game itself would write that way.
