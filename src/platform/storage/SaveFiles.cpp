@@ -81,8 +81,10 @@ void SaveFiles::Delete(const std::string& name) {
 
 void SaveFiles::SetAside(const std::string& name, std::string_view why) {
     const std::optional<fs::path> aside = MoveAside(Path(name), why);
+    // The committed content is no longer on the disk, so the same content saved again must be written.
+    m_Committed.erase(name);
     const std::string detail = aside ? "it is kept as " + aside->filename().string() : "it cannot be moved aside";
-    if (why == "damaged")
+    if (why == kDamaged)
         m_Problems.ReportDamaged(name, detail);
     else
         Log::Warning(fmt::format("[Storage] {} is not loaded ({}): {}.", name, why, detail));
@@ -90,6 +92,11 @@ void SaveFiles::SetAside(const std::string& name, std::string_view why) {
 
 bool SaveFiles::Prepare() {
     m_Prepared.clear();
+    // A file saved again as it is needs no step on the disk.
+    std::erase_if(m_Changes, [this](const auto& change) {
+        const auto committed = m_Committed.find(change.first);
+        return committed != m_Committed.end() && committed->second == (change.second ? DigestOf(*change.second) : "");
+    });
     for (const auto& [name, bytes] : m_Changes) {
         if (!bytes) {
             m_Prepared.emplace(name, "");

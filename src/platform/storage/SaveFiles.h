@@ -36,11 +36,11 @@ public:
     // Creates the folders on the way.
     void Write(const std::string& name, std::string bytes);
     void Delete(const std::string& name);
+    static constexpr std::string_view kDamaged = "damaged";
     // Renames the file at once, so that no later save overwrites it; it is kept as "name.WHY-1" and so on. Only a
     // damaged one is reported to the player.
-    void SetAside(const std::string& name, std::string_view why = "damaged");
+    void SetAside(const std::string& name, std::string_view why = kDamaged);
 
-    bool HasChanges() const { return !m_Changes.empty(); }
     // False when the disk refuses, and then the frame must not commit.
     bool Prepare();
     const Digests& Prepared() const { return m_Prepared; }
