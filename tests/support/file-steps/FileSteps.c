@@ -1,13 +1,12 @@
 // A library to preload into a program, which counts the steps by which it changes the files of one folder and kills
 // it at one of them. It knows nothing of what the program stores, or how:
 //
-//     FILE_STEPS_FOLDER=/tmp/data FILE_STEPS_KILL_AT=12 FILE_STEPS_KILL_WHEN=after LD_PRELOAD=libfile_steps.so program
+//     FILE_STEPS_FOLDER=data FILE_STEPS_KILL_AT=12 FILE_STEPS_KILL_WHEN=after LD_PRELOAD=libplink_file_steps.so game
 //
 // A step is a write, pwrite, fsync, fdatasync, ftruncate or truncate of a file in the folder (or below it), a rename
 // into or out of it, an unlink, a mkdir, or an open that creates or truncates. Counting starts when the program gets
-// SIGUSR1. At step FILE_STEPS_KILL_AT (from 1) the program sends itself
-// SIGKILL, just before the call or just after it. Without a step to kill at, it counts only, and FILE_STEPS_LOG (a
-// file outside the folder) gets one line for each step.
+// SIGUSR1. At step FILE_STEPS_KILL_AT (from 1; 0 is none) the program sends itself SIGKILL, just before the call or
+// just after it. FILE_STEPS_LOG, a file outside the folder, gets one line for each step counted.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
