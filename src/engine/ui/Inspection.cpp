@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetWalk.h"
+#include "engine/ui/text/TextBlock.h"
 
 namespace plink {
 
@@ -33,6 +34,7 @@ std::vector<VisibleWidget> ListVisibleWidgets(OutOfView outOfView) {
                            .rect = rect.IsEmpty() ? Rect{} : rect,
                            .text = text ? text->PlainText() : "",
                            .overflows = text && text->Overflows(),
+                           .breaksWord = text && text->Block().BreaksInsideWord(),
                            .pressable = visit.TakesTouches() && AnswersPresses(object)});
     });
     return widgets;

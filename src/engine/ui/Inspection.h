@@ -18,6 +18,8 @@ struct VisibleWidget {
     std::string text;
     // For a Text: it reaches outside its box.
     bool overflows = false;
+    // For a Text: a line ends inside a word.
+    bool breaksWord = false;
     // It takes touches and has a running listener that is not a disabled control. Something may still cover it:
     // see Pointer::ListenerAt.
     bool pressable = false;
