@@ -95,6 +95,9 @@ private:
     static SceneObject* OpenObject(PanelEnum ePanel, PanelOperationEnum op);
     SceneObject* CreatePanelObject(PanelEnum ePanel, SceneObject& parent, PanelOperationEnum op);
     void Close(std::vector<Entry>::iterator entry);
+    // Only the top panel shows its title ribbon, its close button and its crest: those of a panel below stand above
+    // its frame, where the top panel's own would lie across them.
+    void ShowTheTopPanelsTitleOnly() const;
 
     std::vector<Entry> panelStack;
     std::vector<Handle<UI_Loading>> m_LoadingScreens;
