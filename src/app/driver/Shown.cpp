@@ -154,6 +154,7 @@ std::vector<std::string> TextFaults() {
         const char* fault = LooksLikeAnId(widget.text) ? "shows a raw id"
                             : widget.overflows         ? "overflows"
                             : widget.breaksWord        ? "breaks a line inside a word"
+                            : widget.cut               ? "is cut short"
                                                        : nullptr;
         if (fault)
             faults.push_back(fmt::format("{} {}: \"{}\"", widget.object->Path(), fault, widget.text));
@@ -174,7 +175,8 @@ void Dump(std::ostream& out) {
         out << (covered            ? " covered"
                 : widget.pressable ? " pressable"
                                    : "")
-            << (widget.overflows ? " overflows" : "") << (widget.breaksWord ? " breaks a word" : "") << '\n';
+            << (widget.overflows ? " overflows" : "") << (widget.breaksWord ? " breaks a word" : "")
+            << (widget.cut ? " cut" : "") << '\n';
     }
 }
 

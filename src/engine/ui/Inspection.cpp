@@ -18,6 +18,10 @@ bool AnswersPresses(const SceneObject& object) {
     });
 }
 
+bool IsCut(const TextBlock& block) {
+    return std::ranges::any_of(block.Lines(), &TextBlock::Line::cut);
+}
+
 } // namespace
 
 std::vector<VisibleWidget> ListVisibleWidgets(OutOfView outOfView) {
@@ -35,6 +39,7 @@ std::vector<VisibleWidget> ListVisibleWidgets(OutOfView outOfView) {
                            .text = text ? text->PlainText() : "",
                            .overflows = text && text->Overflows(),
                            .breaksWord = text && text->Block().BreaksInsideWord(),
+                           .cut = text && !text->IsLiteral() && IsCut(text->Block()),
                            .pressable = visit.TakesTouches() && AnswersPresses(object)});
     });
     return widgets;

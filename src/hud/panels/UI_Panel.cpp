@@ -6,6 +6,7 @@
 #include "hud/panels/PanelBackKey.h"
 #include "hud/panels/UI_Loading.h"
 #include "hud/panels/UI_UICanvasScript.h"
+#include "hud/popups/MessageLift.h"
 #include "hud/popups/UI_Popup.h"
 #include "presentation/sound/SoundInterface.h"
 
@@ -58,6 +59,9 @@ SceneObject* UI_Panel::CreatePanelObject(PanelEnum ePanel, SceneObject& parent, 
         panelTemplate.build(panel);
     };
     SceneObject& opened = Instantiate(panelTemplate.name, buildAndPush, &parent);
+    // No floating message lies across an open panel.
+    if (!opened.Get<MessageLift>())
+        opened.Add<MessageLift>();
     ShowTheTopPanelsTitleOnly();
     return &opened;
 }

@@ -66,6 +66,8 @@ public:
     int GetTotalPanel() const { return int(panelStack.size()) * 2; }
     // The names of the open panels, from the bottom up.
     std::vector<std::string> PanelNames() const;
+    // The top panel, or null.
+    SceneObject* TopPanel() const { return panelStack.empty() ? nullptr : panelStack.back().panel.Get(); }
     // The top panel's backdrop, or null.
     SceneObject* GetFirstDarkenedObject() const;
 

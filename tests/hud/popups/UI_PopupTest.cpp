@@ -192,6 +192,22 @@ TEST_F(UI_PopupTest, MessagesFloatBelowOpenPopupsAndComeBackAfterTheLast) {
     EXPECT_TRUE(Hud().m_ErrorParent->Children().front()->GetWidget()->ScreenRect().Overlaps(overIsland));
 }
 
+// Not only popups: a message floats clear of the frame of every screen that the top bar opens, at every shape.
+TEST_F(UI_PopupTest, MessagesFloatClearOfEveryOpenScreen) {
+    const auto messageRect = [] { return Hud().m_ErrorParent->Children().back()->GetWidget()->ScreenRect(); };
+    for (const char* size : {"768x1024", "720x1280", "720x1600"}) {
+        for (const char* screen : {"Settings", "Achievements", "Inventory", "Mail"}) {
+            Play(std::string("size ") + size + "\n tap " + screen + "\n wait 0.5");
+            Hud().AddErrorMessage("Task completed!", false);
+            Play("wait 0.2\n see \"Task completed!\"");
+            const SceneObject& backdrop = *UI_Panel::Instance()->GetFirstDarkenedObject();
+            const SceneObject& panel = backdrop.Parent()->Child(backdrop.SiblingIndex() + 1);
+            EXPECT_FALSE(messageRect().Overlaps(panel.Find("Frame")->GetWidget()->ScreenRect())) << size << screen;
+            Play("unwind\n wait 4");
+        }
+    }
+}
+
 TEST_F(UI_PopupTest, StorageProblemsAreToldOneAtATime) {
     Play("allow-error \"troops\"");
     Platform::Problems().ReportDamaged("troops", "garbled");
