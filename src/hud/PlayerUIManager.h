@@ -113,9 +113,9 @@ public:
 
     // A short floating message; not only for errors.
     void AddErrorMessage(const std::string& newMessageText, bool playSound);
-    // Told by each popup that lies across the messages as it opens (true) and goes (false): while any is open, the
-    // messages float below it, out of its way, and otherwise over the island. Below a popup there is room for the
-    // newest message only: lifting them drops the others at once.
+    // Told by each panel as it opens (true) and goes (false): while any is open, the messages float clear of the top
+    // one, out of its way, and otherwise over the island. Beside a panel there is room for the newest message only:
+    // lifting them drops the others at once.
     void LiftMessages(bool lifted);
     // While lifted, the messages float clear of the top panel's frame and title, given in screen pixels.
     void KeepMessagesClearOf(const Rect& panel);
