@@ -19,8 +19,8 @@ using namespace hud;
 
 namespace {
 
-// Where the floating messages begin, as a share of the screen's height from its bottom: over the island, or at most this
-// high below an open panel that would hide them there, clear of the buttons at the foot of the screen.
+// Where the floating messages begin, as a share of the screen's height from its bottom: over the island, or at most
+// this high below an open panel that would hide them there, clear of the buttons at the foot of the screen.
 constexpr float kMessageHeight = 0.72f;
 constexpr float kLiftedMessageHeight = 0.145f;
 // Beside an open panel: the room that a message takes with a gap on either side, the gap, and as low as a message
