@@ -49,7 +49,8 @@ void AddCanvases(PlayerUIManager& hud, SceneObject& root) {
 void AddPlaces(PlayerUIManager& hud) {
     hud.m_HotButtonPanel = AddGroup({*hud.m_MainCanvas, "HotButtons", At::TopLeft(0, 0)});
     hud.m_ButtonYInterval = -172.0f;
-    hud.m_PositionsByShape.push_back({hud.m_HotButtonPanel, {96, -240}, {120, -352}});
+    // The captions under the buttons are wider than the buttons, and keep the margin at the screen's edge too.
+    hud.m_PositionsByShape.push_back({hud.m_HotButtonPanel, {128, -240}, {128, -352}});
 
     hud.m_BoostButtons = AddRow({*hud.m_BoostBarCanvas, "BoostButtons", At::Bottom(176).Pivoted(0.5f, 0.5f)}, kWideGap);
     hud.m_BoostButtons->Owner().Add<UI_BoostDisplayController>();

@@ -10,6 +10,7 @@
 #include "hud/panels/UI_Panel.h"
 #include "hud/top_bar/UI_CurrencyDisplay.h"
 #include "hud/top_bar/UI_TopBar.h"
+#include "hud/widgets/AmountText.h"
 #include "menus/buildings/UI_Buildings.h"
 #include "menus/facilities/UI_Facilities.h"
 #include "menus/gem_shop/UI_SeasonalShop.h"
@@ -201,11 +202,11 @@ void PlayerUIManager::SetVazi(const std::string& amount) {
 }
 
 void PlayerUIManager::SetGems(int amount) {
-    m_UICurrencyDisplay->SetGems(std::to_string(amount));
+    m_UICurrencyDisplay->SetGems(AmountText(amount));
 }
 
 void PlayerUIManager::SetSeasonalCurrency(int amount) {
-    m_UICurrencyDisplay->SetSeasonalCurrency(std::to_string(amount));
+    m_UICurrencyDisplay->SetSeasonalCurrency(AmountText(amount));
 }
 
 int PlayerUIManager::ChangeDenomination() {

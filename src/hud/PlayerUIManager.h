@@ -113,10 +113,12 @@ public:
 
     // A short floating message; not only for errors.
     void AddErrorMessage(const std::string& newMessageText, bool playSound);
-    // Told by each popup that lies across the messages as it opens (true) and goes (false): while any is open, the
-    // messages float below it, out of its way, and otherwise over the island. Below a popup there is room for the
-    // newest message only: lifting them drops the others at once.
+    // Told by each panel as it opens (true) and goes (false): while any is open, the messages float clear of the top
+    // one, out of its way, and otherwise over the island. Beside a panel there is room for the newest message only:
+    // lifting them drops the others at once.
     void LiftMessages(bool lifted);
+    // While lifted, the messages float clear of the top panel's frame and title, given in screen pixels.
+    void KeepMessagesClearOf(const Rect& panel);
     void RemoveMessageFromList(const UI_ErrorMessage& errorMessage);
 
     // --- Marks on the buttons. None appears during the tutorial.
@@ -228,6 +230,7 @@ public:
     bool m_TooltipOpen = false;
 
 private:
+    void PlaceMessages();
     static constexpr std::size_t kSwitchedCanvasCount = 7;
 
     void Initialise() override;
@@ -287,6 +290,8 @@ private:
     std::vector<Handle<UI_ErrorMessage>> m_ErrorMessages;
     // How many open popups keep the messages below them.
     int m_MessageLifts = 0;
+    // As a share of the screen's height from its bottom; none before a panel has told where its frame ends.
+    std::optional<float> m_LiftedMessageHeight;
 
     bool m_PlayerDataLoaded = false;
     bool m_IsSceneLoaded = false;

@@ -2,6 +2,7 @@
 
 #include "economy/income/RudarGenerationManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Widget.h"
 #include "hud/Neighbours.h"
 #include "hud/panels/UI_Panel.h"
@@ -18,10 +19,15 @@ using namespace hud;
 
 namespace {
 
-// Where the floating messages begin, as a share of the screen's height: over the island, or below a popup that
-// would hide them there, clear of the buttons at the foot of the screen.
+// Where the floating messages begin, as a share of the screen's height from its bottom: over the island, or at most
+// this high below an open panel that would hide them there, clear of the buttons at the foot of the screen.
 constexpr float kMessageHeight = 0.72f;
 constexpr float kLiftedMessageHeight = 0.145f;
+// Beside an open panel: the room that a message takes with a gap on either side, the gap, and as low as a message
+// may begin.
+constexpr float kMessageRoom = 0.06f;
+constexpr float kMessageGap = 0.01f;
+constexpr float kLowestMessageHeight = 0.05f;
 constexpr float kMessageWidth = 800.0f;
 
 constexpr const char* kOkText = "MENU_REWARDS_OK";
@@ -187,11 +193,35 @@ void PlayerUIManager::AddErrorMessage(const std::string& newMessageText, bool pl
 
 void PlayerUIManager::LiftMessages(bool lifted) {
     m_MessageLifts = std::max(0, m_MessageLifts + (lifted ? 1 : -1));
+    if (m_MessageLifts == 0)
+        m_LiftedMessageHeight.reset();
+    PlaceMessages();
+    CheckIfOverMaxMessages();
+}
+
+void PlayerUIManager::KeepMessagesClearOf(const Rect& panel) {
+    const float screenHeight = Screen::Size().y;
+    if (m_MessageLifts == 0 || screenHeight <= 0.0f)
+        return;
+    // Below the panel if there is room, else above it over the dimmed top bar, else as low as a message can stand.
+    const float roomBelow = panel.min.y / screenHeight;
+    const float roomAbove = 1.0f - panel.max.y / screenHeight;
+    float height = kLowestMessageHeight;
+    if (roomBelow >= kMessageRoom)
+        height = std::min(roomBelow - kMessageGap, kLiftedMessageHeight);
+    else if (roomAbove >= kMessageRoom)
+        height = 1.0f - kMessageGap;
+    if (m_LiftedMessageHeight == height)
+        return;
+    m_LiftedMessageHeight = height;
+    PlaceMessages();
+}
+
+void PlayerUIManager::PlaceMessages() {
     if (!m_ErrorParent)
         return;
-    Widget& column = *m_ErrorParent->GetWidget();
-    column.Place(At::Point({0.5f, m_MessageLifts > 0 ? kLiftedMessageHeight : kMessageHeight}, kMessageWidth, 0));
-    CheckIfOverMaxMessages();
+    const float height = m_MessageLifts > 0 ? m_LiftedMessageHeight.value_or(kLiftedMessageHeight) : kMessageHeight;
+    m_ErrorParent->GetWidget()->Place(At::Point({0.5f, height}, kMessageWidth, 0));
 }
 
 void PlayerUIManager::RemoveMessageFromList(const UI_ErrorMessage& errorMessage) {

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/text/Strings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -165,6 +166,11 @@ void Driver::Dump(const Command&) {
 }
 
 void Driver::Shot(const Command& command) {
+    // A playthrough may keep its shots in a folder of their own.
+    if (const std::filesystem::path folder = std::filesystem::path(command.Text(0)).parent_path(); !folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+    }
     const std::string png = Renderer::CaptureScreen().ToPng();
     if (png.empty() || !(std::ofstream(command.Text(0), std::ios::binary) << png << std::flush))
         throw CommandFailure("cannot write " + command.Text(0));

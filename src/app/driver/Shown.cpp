@@ -151,7 +151,11 @@ std::vector<Vec2> TouchPoints() {
 std::vector<std::string> TextFaults() {
     std::vector<std::string> faults;
     for (const VisibleWidget& widget : ListVisibleWidgets(OutOfView::Include)) {
-        const char* fault = LooksLikeAnId(widget.text) ? "shows a raw id" : widget.overflows ? "overflows" : nullptr;
+        const char* fault = LooksLikeAnId(widget.text) ? "shows a raw id"
+                            : widget.overflows         ? "overflows"
+                            : widget.breaksWord        ? "breaks a line inside a word"
+                            : widget.cut               ? "is cut short"
+                                                       : nullptr;
         if (fault)
             faults.push_back(fmt::format("{} {}: \"{}\"", widget.object->Path(), fault, widget.text));
     }
@@ -171,7 +175,8 @@ void Dump(std::ostream& out) {
         out << (covered            ? " covered"
                 : widget.pressable ? " pressable"
                                    : "")
-            << (widget.overflows ? " overflows" : "") << '\n';
+            << (widget.overflows ? " overflows" : "") << (widget.breaksWord ? " breaks a word" : "")
+            << (widget.cut ? " cut" : "") << '\n';
     }
 }
 

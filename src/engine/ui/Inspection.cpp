@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetWalk.h"
+#include "engine/ui/text/TextBlock.h"
 
 namespace plink {
 
@@ -15,6 +16,10 @@ bool AnswersPresses(const SceneObject& object) {
         return component->IsRunning() && dynamic_cast<const PointerListener*>(component.get()) &&
                (!control || control->IsInteractable());
     });
+}
+
+bool IsCut(const TextBlock& block) {
+    return std::ranges::any_of(block.Lines(), &TextBlock::Line::cut);
 }
 
 } // namespace
@@ -33,6 +38,8 @@ std::vector<VisibleWidget> ListVisibleWidgets(OutOfView outOfView) {
                            .rect = rect.IsEmpty() ? Rect{} : rect,
                            .text = text ? text->PlainText() : "",
                            .overflows = text && text->Overflows(),
+                           .breaksWord = text && text->Block().BreaksInsideWord(),
+                           .cut = text && !text->IsLiteral() && IsCut(text->Block()),
                            .pressable = visit.TakesTouches() && AnswersPresses(object)});
     });
     return widgets;

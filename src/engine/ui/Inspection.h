@@ -18,6 +18,10 @@ struct VisibleWidget {
     std::string text;
     // For a Text: it reaches outside its box.
     bool overflows = false;
+    // For a Text: a line ends inside a word.
+    bool breaksWord = false;
+    // For a Text of the game's own, not one that a player or a mail wrote: it is cut short with an ellipsis.
+    bool cut = false;
     // It takes touches and has a running listener that is not a disabled control. Something may still cover it:
     // see Pointer::ListenerAt.
     bool pressable = false;

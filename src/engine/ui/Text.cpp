@@ -21,6 +21,9 @@ Picture InlinePicture(int index) {
     return index >= 0 && index < int(paths.size()) ? Pictures::Find(paths[index]) : Picture();
 }
 
+// Stands for the ellipsis at the end of a line that was cut.
+constexpr int kEllipsisIndex = -1;
+
 // Gives the index of each revealed character and the point of the baseline at which it begins.
 template <class Visit>
 void ForEachCharacter(const TextBlock& block, const TextStyle& style, const Rect& area, int revealed, Visit visit) {
@@ -36,6 +39,8 @@ void ForEachCharacter(const TextBlock& block, const TextStyle& style, const Rect
             visit(index, Vec2(x, y));
             x += block.AdvanceAt(index) * size;
         }
+        if (line.cut && revealed >= line.end)
+            visit(kEllipsisIndex, Vec2(x, y));
         y -= lineHeight;
     }
 }
@@ -117,11 +122,15 @@ void Text::Draw(WidgetPainter& painter) {
     const float size = block.FontSize();
     const Color tint = Tint();
     const auto colorAt = [&](int index) {
+        // The ellipsis is in the text's own colour, whatever the markup around the cut.
+        if (index == kEllipsisIndex)
+            return GetColor() * tint;
         const std::optional<Color>& marked = block.Characters()[index].color;
         return (marked ? marked->WithAlpha(marked->a * GetColor().a) : GetColor()) * tint;
     };
     const auto drawGlyph = [&](int index, Vec2 pen, Color color, float growth) {
-        if (const Glyph* glyph = block.GlyphAt(index); glyph && glyph->picture)
+        const Glyph* glyph = index == kEllipsisIndex ? &block.Ellipsis() : block.GlyphAt(index);
+        if (glyph && glyph->picture)
             painter.DrawShape(glyph->picture, {pen + glyph->bounds.min * size, pen + glyph->bounds.max * size}, color,
                               growth);
     };
@@ -140,7 +149,8 @@ void Text::Draw(WidgetPainter& painter) {
         });
     }
     ForEachCharacter(block, m_Style, painter.Area(), m_Revealed, [&](int index, Vec2 pen) {
-        const std::optional<int>& pictureIndex = block.Characters()[index].pictureIndex;
+        const std::optional<int> pictureIndex =
+            index == kEllipsisIndex ? std::nullopt : block.Characters()[index].pictureIndex;
         if (!pictureIndex) {
             drawGlyph(index, pen, colorAt(index), 0.0f);
         } else if (const Picture picture = InlinePicture(*pictureIndex)) {

@@ -26,6 +26,7 @@ public:
     const std::string& GetText() const { return m_Text; }
     // Takes no markup: for anything that a player or a mail wrote.
     void SetLiteral(bool literal);
+    bool IsLiteral() const { return m_Literal; }
 
     // Sets the colour too.
     void SetStyle(const TextStyle& style);

@@ -6,6 +6,7 @@
 #include "hud/panels/PanelBackKey.h"
 #include "hud/panels/UI_Loading.h"
 #include "hud/panels/UI_UICanvasScript.h"
+#include "hud/popups/MessageLift.h"
 #include "hud/popups/UI_Popup.h"
 #include "presentation/sound/SoundInterface.h"
 
@@ -57,7 +58,25 @@ SceneObject* UI_Panel::CreatePanelObject(PanelEnum ePanel, SceneObject& parent, 
         panelStack.push_back({backdrop, panel});
         panelTemplate.build(panel);
     };
-    return &Instantiate(panelTemplate.name, buildAndPush, &parent);
+    SceneObject& opened = Instantiate(panelTemplate.name, buildAndPush, &parent);
+    // No floating message lies across an open panel.
+    if (!opened.Get<MessageLift>())
+        opened.Add<MessageLift>();
+    ShowTheTopPanelsTitleOnly();
+    return &opened;
+}
+
+void UI_Panel::ShowTheTopPanelsTitleOnly() const {
+    const SceneObject* top = panelStack.empty() ? nullptr : panelStack.back().panel.Get();
+    for (const Entry& entry : panelStack) {
+        const SceneObject* frame = entry.panel ? entry.panel->Find("Frame") : nullptr;
+        if (!frame)
+            continue;
+        for (SceneObject* child : frame->Children())
+            if (Widget* widget = child->GetWidget(); widget && (child->Name() == "Ribbon" || child->Name() == "Close" ||
+                                                                child->Name().starts_with("Header_")))
+                widget->SetOpacity(entry.panel.Get() == top ? 1.0f : 0.0f);
+    }
 }
 
 UI_Popup* UI_Panel::GetPopup() {
@@ -82,6 +101,7 @@ void UI_Panel::Close(std::vector<Entry>::iterator entry) {
         if (object)
             object->Destroy();
     TogglePanelVisibility(true);
+    ShowTheTopPanelsTitleOnly();
     GlobalEvents::SendPopupClosed();
     GlobalEvents::SendReleaseCameraInputEvent();
 }

@@ -66,6 +66,8 @@ public:
     int GetTotalPanel() const { return int(panelStack.size()) * 2; }
     // The names of the open panels, from the bottom up.
     std::vector<std::string> PanelNames() const;
+    // The top panel, or null.
+    SceneObject* TopPanel() const { return panelStack.empty() ? nullptr : panelStack.back().panel.Get(); }
     // The top panel's backdrop, or null.
     SceneObject* GetFirstDarkenedObject() const;
 
@@ -95,6 +97,9 @@ private:
     static SceneObject* OpenObject(PanelEnum ePanel, PanelOperationEnum op);
     SceneObject* CreatePanelObject(PanelEnum ePanel, SceneObject& parent, PanelOperationEnum op);
     void Close(std::vector<Entry>::iterator entry);
+    // Only the top panel shows its title ribbon, its close button and its crest: those of a panel below stand above
+    // its frame, where the top panel's own would lie across them.
+    void ShowTheTopPanelsTitleOnly() const;
 
     std::vector<Entry> panelStack;
     std::vector<Handle<UI_Loading>> m_LoadingScreens;

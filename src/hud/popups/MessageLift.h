@@ -4,11 +4,12 @@
 
 namespace plink {
 
-// Keeps the floating messages below the popup that it belongs to while the popup is shown, since they would lie across
-// its title there.
+// Keeps the floating messages below the panel that it belongs to while the panel is shown, since they would lie across
+// its title there. The panel on top says where: just below its frame.
 class MessageLift : public Component {
 private:
     void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
 };
 

@@ -59,6 +59,7 @@ void UI_Popup::SetupPopupWithIcon(const std::string& spritePath, const std::stri
         (TitleSays(title, "INSUFFICIENT") ? m_Header_InsufficientGems : m_Header_GemsWatchAds)->SetActive(true);
     m_Header_ResetCooldown->SetActive(TitleSays(title, "COOLDOWN"));
     m_Header_PiratesGems->SetActive(Contains(spritePath, "PIRATES"));
+    ShowOnePicture();
     SetTwoButtons(confirmBtnText, cancelBtnText, std::move(confirmAction), std::move(cancelAction));
 }
 
@@ -68,6 +69,7 @@ void UI_Popup::SetupPopupWithIcon(const Picture& sprite, const std::string& titl
     SetupPopup(title, message, confirmBtnText, cancelBtnText, std::move(confirmAction), std::move(cancelAction));
     ShowIcon(sprite);
     m_Header_ResetCooldown->SetActive(TitleSays(title, "COOLDOWN"));
+    ShowOnePicture();
 }
 
 void UI_Popup::SetupPopupOneButtonWithIcon(const std::string& spritePath, const std::string& title,
@@ -97,6 +99,15 @@ void UI_Popup::SetupOfflineVaziGeneratedPopupOneButton(const std::string& sprite
                                                        const std::string& rudarGenerated) {
     SetupPopupOneButtonWithIcon(spritePath, title, message, confirmBtnText, std::move(confirmAction), useRedButton);
     ShowRudarEarned(rudarGenerated);
+}
+
+void UI_Popup::ShowOnePicture() {
+    // A crest on the ribbon is the popup's picture, and the body would only repeat it; an item that is being bought
+    // is shown below the crest of the purchase.
+    const bool crested = m_Header_GemsWatchAds->IsActiveSelf() || m_Header_InsufficientGems->IsActiveSelf() ||
+                         m_Header_ResetCooldown->IsActiveSelf() || m_Header_PiratesGems->IsActiveSelf();
+    if (crested)
+        m_IconImage->Owner().SetActive(false);
 }
 
 void UI_Popup::Reset(const std::string& title, const std::string& message) {

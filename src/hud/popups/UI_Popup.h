@@ -54,6 +54,7 @@ public:
 
 private:
     // Shows the texts, and hides the picture, the Rudar line and the headers.
+    void ShowOnePicture();
     void Reset(const std::string& title, const std::string& message);
     void ShowIcon(const Picture& sprite);
     void ShowRudarEarned(const std::string& amount);

@@ -8,6 +8,7 @@
 #include "hud/Neighbours.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/unlocks/UnlockFeedbackData.h"
+#include "hud/widgets/AmountText.h"
 #include "hud/widgets/UI_Button.h"
 #include "world/buildings/BuildingUnlockData.h"
 #include "world/troops/TroopDataManager.h"
@@ -114,7 +115,7 @@ void UI_Popup_ItemInfo::Initialise(const Picture& sprite, const std::string& tit
     Initialise(sprite, title, "", true);
     Show(m_ItemDescription, false);
     Show(m_ItemDescriptionWithIcon, true);
-    m_ItemDescriptionWithIconText->SetText("x " + std::to_string(amount));
+    m_ItemDescriptionWithIconText->SetText("x " + AmountText(amount));
     m_ItemDescriptionIcon->SetPicture(currencyIcon);
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kBarHeight = 144.0f;
 constexpr float kShortcutSize = 108.0f;
+constexpr float kGemCounterWidth = 296.0f;
 // The room below the beam in its picture, which holds the shadow.
 constexpr Insets kBeamShadow{0.0f, 0.0f, 0.0f, 16.0f};
 constexpr int kFirstAchievementsTab = 0;
@@ -117,12 +118,14 @@ void BuildCurrencyDisplay(PlayerUIManager& hud) {
     display.m_RudarIcon = rudar.icon;
 
     const TextStyle small = kOverIsland.Sized(34);
-    const Counter gems = AddCounter({root, "Gems", At::Center(248, 52).Moved(0, -25)}, 64, kGemIcon, small);
+    // Wide enough for the most Gems that a balance holds, ten digits, at the smallest size.
+    const Counter gems =
+        AddCounter({root, "Gems", At::Center(kGemCounterWidth, 52).Moved(0, -25)}, 64, kGemIcon, small);
     display.m_GemCounter = gems.amount;
     display.m_GemCounterBacking = gems.pill.Owner();
     display.m_GemsIcon = gems.icon;
 
-    const Placement belowGems = At::TopCenter(248, 52).Pivoted(0.5f, 0.5f);
+    const Placement belowGems = At::TopCenter(kGemCounterWidth, 52).Pivoted(0.5f, 0.5f);
     const Counter seasonal = AddCounter({*hud.m_CurrencyBarCanvas, "SeasonalCurrency", belowGems}, 64, {}, small);
     HangFromTop(hud, seasonal.pill, {0, -452});
     PlinkTooltipTrigger::On(seasonal.pill, "SEASONALCURRENCY_DESC", &seasonal.icon);

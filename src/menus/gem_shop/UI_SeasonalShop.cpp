@@ -29,8 +29,10 @@ constexpr std::array<ShopTab, UI_SeasonalShop::kTabCount> kTabs{{
 constexpr Color kSelectedTabColor = Color::Hex(0x2D1616);
 constexpr Color kNotSelectedTabColor = Color::Hex(0x763E63);
 
-constexpr int kCardsPerContainer = 4;
-constexpr Vec2 kCardSize{192.0f, 392.0f};
+// Three to a row, so that a title of nine full-width letters, such as a name in katakana, keeps to a line at the
+// smallest size of text.
+constexpr int kCardsPerContainer = 3;
+constexpr Vec2 kCardSize{256.0f, 392.0f};
 constexpr float kHeaderHeight = 48.0f;
 // How far beyond the list's edges its rows stay on.
 constexpr float kViewMargin = 200.0f;

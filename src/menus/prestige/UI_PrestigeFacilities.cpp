@@ -6,6 +6,7 @@
 #include "foundation/templates/TemplateDataManager.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/panels/UI_UICanvasScript.h"
+#include "hud/widgets/AmountText.h"
 #include "menus/shared/MenuParts.h"
 #include "menus/shared/Purchases.h"
 #include "presentation/sound/SoundInterface.h"
@@ -72,7 +73,7 @@ void UI_PrestigeFacilities::SetupFacilityData(const FacilityData& facData) {
 
     const int price = ability.GetPrestigeUpgradeCost();
     const bool forSale = price >= 0;
-    m_UpgradeButton->m_CostText->SetText(forSale ? std::to_string(price) : Localised("FILTER_BUTTON_CLEAR"));
+    m_UpgradeButton->m_CostText->SetText(forSale ? AmountText(price) : Localised("FILTER_BUTTON_CLEAR"));
     m_UpgradeButton->m_CurrencyIcon->Owner().SetActive(forSale);
     m_BenefitText->SetActive(forSale);
 

@@ -44,10 +44,12 @@ void UI_PrestigeShopButton::Build(SceneObject& root) {
 
 void UI_PrestigeShopButton::OnCreate() {
     GlobalEvents::OnIslandSkinSet.Add(this, &UI_PrestigeShopButton::EvaluateButtonText);
+    GlobalEvents::OnPrestigeCurrencyChanged.Add(this, &UI_PrestigeShopButton::EvaluateButtonText);
 }
 
 void UI_PrestigeShopButton::OnDestroy() {
     GlobalEvents::OnIslandSkinSet.RemoveAll(this);
+    GlobalEvents::OnPrestigeCurrencyChanged.RemoveAll(this);
 }
 
 void UI_PrestigeShopButton::Init(const IslandSkinData& skin) {
@@ -93,6 +95,7 @@ void UI_PrestigeShopButton::EvaluateButtonText() {
     button.OnRemoveAll();
     button.ChangeBackingSprite(PictureOf(current ? ButtonColor::Green : ButtonColor::Gold));
     m_CurrencyIcon->Owner().SetActive(forSale);
+    m_PurchaseBtn->SetOpen(true);
     if (current) {
         m_CostTxt->SetText(Localised("MENU_PRESTIGESHOP_ISLANDSKINS_CURRSKIN"));
     } else if (forSale) {
@@ -101,6 +104,8 @@ void UI_PrestigeShopButton::EvaluateButtonText() {
             m_Cost *= isUnlocked(skin) ? 2 : 1;
         m_CostTxt->SetText(m_Cost);
         button.OnClick({this, &UI_PrestigeShopButton::PurchaseConfirmation});
+        // A press that cannot pay still says why, but the button looks it beforehand.
+        m_PurchaseBtn->SetOpen(Account().GetAvailablePrestigeCurrency() >= m_Cost);
     } else {
         m_CostTxt->SetText(Localised("MENU_PRESTIGESHOP_ISLANDSKINS_SETSKIN"));
         button.OnClick({this, &UI_PrestigeShopButton::SetSkin});

@@ -3,6 +3,7 @@
 #include "foundation/GlobalEvents.h"
 #include "foundation/templates/TemplateDataManager.h"
 #include "hud/popups/UI_Popup_ItemInfo.h"
+#include "hud/widgets/AmountText.h"
 #include "menus/shared/ShopParts.h"
 #include "menus/shared/ShopPurchases.h"
 #include "presentation/sound/SoundInterface.h"
@@ -39,7 +40,7 @@ void UI_RealSeasonalPackage_ItemBar::Init(const RealSeasonalShopItemData& item) 
     m_ItemData = item;
     Owner().SetName(item.m_TechName);
     m_PackageTitleText->SetText(PackageName());
-    m_PackageAmountText->SetText(std::to_string(item.m_Quantity));
+    m_PackageAmountText->SetText(AmountText(item.m_Quantity));
     m_PurchaseButton->m_CostText->SetText(item.m_Cost);
     m_PackageIcon->SetPicture("UI/UIAssets/Shop/Season/" + item.m_TechName);
     m_SeasonalCurrencyIcon->SetPicture(Settings().GetSeasonalSprite());

@@ -16,7 +16,8 @@ using namespace kit;
 
 namespace {
 
-constexpr Placement kFrame = At::Fill().Inset(kScreenMargin, 104.0f, kScreenMargin, 48.0f);
+// Below it there is room for a floating message.
+constexpr Placement kFrame = At::Fill().Inset(kScreenMargin, 104.0f, kScreenMargin, 136.0f);
 // On a tall screen the frame keeps this much further from the notch and the lower edge.
 constexpr float kTallInset = 130.0f;
 constexpr float kTabLetterSize = 36.0f;

@@ -7,6 +7,7 @@
 #include "engine/ui/kit/Kit.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/templates/TemplateDataManager.h"
+#include "hud/widgets/AmountText.h"
 #include "hud/widgets/UI_Button.h"
 #include "player_data/preferences/PlayerPreference.h"
 #include "screens/achievements/Neighbours.h"
@@ -237,7 +238,7 @@ void UI_Achievements_Item::ShowDaily() {
     const DailyAchievementsData& daily = Daily();
     m_AchievementIcon->SetPicture(DailyOrQuestIcon(m_EntryID));
     m_AchievementTitle->SetText(Localised("ACHIEVEMENT_" + m_EntryID + "_DESC", daily.m_AchievementTargetValue));
-    ShowReward(RewardTypeEnum::GEMS, std::to_string(daily.m_AchievementReward));
+    ShowReward(RewardTypeEnum::GEMS, AmountText(daily.m_AchievementReward));
 }
 
 void UI_Achievements_Item::ShowCategory() {
@@ -245,7 +246,7 @@ void UI_Achievements_Item::ShowCategory() {
     const int stage = category.m_CategoryLevel;
     m_AchievementIcon->SetPicture(CategoryIcon(category));
     m_AchievementTitle->SetText(Localised(CategoryTitleID(category), GetProgress().denomString));
-    ShowReward(category.m_RewardType[stage], std::to_string(category.m_AchievementReward[stage]),
+    ShowReward(category.m_RewardType[stage], AmountText(category.m_AchievementReward[stage]),
                category.m_RewardItemID[stage]);
 }
 
@@ -253,7 +254,7 @@ void UI_Achievements_Item::ShowQuest() {
     const QuestData& quest = Quest();
     m_AchievementIcon->SetPicture(DailyOrQuestIcon(m_EntryID));
     m_AchievementTitle->SetText(Localised(quest.m_QuestDescription, GetProgress().denomString));
-    ShowReward(quest.m_QuestReward.m_Reward, std::to_string(quest.m_QuestReward.m_Quantity));
+    ShowReward(quest.m_QuestReward.m_Reward, AmountText(quest.m_QuestReward.m_Quantity));
 }
 
 void UI_Achievements_Item::ShowStoryStage() {
@@ -271,7 +272,7 @@ void UI_Achievements_Item::ShowStoryStage() {
         const PlinkNumber& perTap = RudarGenerationManager::Instance()->GetFinalActiveRate();
         ShowReward(stage.m_RewardType, (perTap * PlinkNumber(stage.m_RewardQuantity)).GetBigNumberFormat());
     } else {
-        ShowReward(stage.m_RewardType, std::to_string(stage.m_RewardQuantity));
+        ShowReward(stage.m_RewardType, AmountText(stage.m_RewardQuantity));
     }
 }
 

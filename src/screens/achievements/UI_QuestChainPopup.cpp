@@ -6,6 +6,7 @@
 #include "foundation/templates/TemplateDataManager.h"
 #include "foundation/utilities/EnumNames.h"
 #include "hud/panels/UI_UICanvasScript.h"
+#include "hud/widgets/AmountText.h"
 #include "hud/widgets/UI_Button.h"
 #include "screens/achievements/Neighbours.h"
 #include "screens/shared/ChoiceCard.h"
@@ -67,7 +68,7 @@ void UI_QuestChainPopup::SetOffer(int index, Reward reward, const std::string& i
     Offer& offer = m_Offers[index];
     offer.reward = std::move(reward);
     offer.icon->SetPicture(icon);
-    offer.amountText->SetText(std::to_string(offer.reward.amount));
+    offer.amountText->SetText(AmountText(offer.reward.amount));
     offer.button->SetActive(true);
 }
 

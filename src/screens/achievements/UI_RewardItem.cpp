@@ -1,6 +1,7 @@
 #include "screens/achievements/UI_RewardItem.h"
 
 #include "engine/ui/kit/Kit.h"
+#include "hud/widgets/AmountText.h"
 
 namespace plink {
 
@@ -14,7 +15,7 @@ UI_RewardItem& UI_RewardItem::Add(const kit::Spot& spot) {
 
 void UI_RewardItem::Init(bool isVazi, int rewardAmount) {
     m_RewardIcon->SetPicture(isVazi ? kit::kRudarIcon : kit::kGemIcon);
-    m_RewardText->SetText(std::to_string(rewardAmount));
+    m_RewardText->SetText(AmountText(rewardAmount));
 }
 
 } // namespace plink

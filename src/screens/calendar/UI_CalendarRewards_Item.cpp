@@ -5,6 +5,7 @@
 #include "engine/ui/kit/Kit.h"
 #include "foundation/Logging.h"
 #include "hud/Neighbours.h"
+#include "hud/widgets/AmountText.h"
 
 namespace plink {
 
@@ -77,7 +78,7 @@ void UI_CalendarRewards_Item::Init(RewardStatusEnum status, int day, int amount,
 
 void UI_CalendarRewards_Item::SetItem(int day, int amount, const Picture& icon) {
     m_TextDay->SetText(Localised("MENU_REWARDS_DAYS", day));
-    m_TextAmount->SetText("x" + std::to_string(amount));
+    m_TextAmount->SetText(TimesAmountText(amount));
     m_Item->SetPicture(icon);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/templates/TemplateDataManager.h"
 #include "foundation/time/TimeUtility.h"
 #include "hud/Neighbours.h"
+#include "hud/widgets/AmountText.h"
 #include "hud/widgets/UI_Button.h"
 #include "hud/widgets/UI_TextmeshWithUnderlay.h"
 #include "screens/mail/UI_Mail.h"
@@ -45,7 +46,7 @@ void UI_Mail_ItemBar::Init(const MailObject& mail, UI_Mail& parent, int index) {
     m_CollectButton->SetText(Localised("MENU_ACHIEVEMENTS_BUTTON_COLLECT"));
     if (Picture icon = TemplateDataManager::Instance()->GetIconSprite(mail.rewardType, mail.rewardTechnicalName))
         m_Icon->SetPicture(std::move(icon));
-    m_TextAmount->SetText("x" + std::to_string(mail.rewardAmount));
+    m_TextAmount->SetText(TimesAmountText(mail.rewardAmount));
     m_TextSender->SetActive(mail.senderId != kNoId);
     m_TextSender->SetText(AsOneParagraph(mail.senderName, kLongestSender));
     m_TextMessage->SetText(AsOneParagraph(mail.message, kLongestMessage));

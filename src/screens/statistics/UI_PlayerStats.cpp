@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "hud/widgets/AmountText.h"
 #include "hud/widgets/UI_TextmeshWithUnderlay.h"
 #include "screens/shared/Dialogs.h"
 #include "screens/statistics/UI_PlayerStats_Item.h"
@@ -86,13 +87,13 @@ void UI_PlayerStats::ShowFigures() {
     m_RudarPerTap->SetText(income.GetFinalActiveRate().GetBigNumberFormat());
     m_RudarPerSecond->SetText(income.GetFinalPassiveRate().GetBigNumberFormat());
     m_CurrentVaziAmount->SetText(player.m_Rudar.GetBigNumberFormat());
-    m_CurrentGemAmount->SetText(player.m_Gems);
+    m_CurrentGemAmount->SetText(AmountText(player.m_Gems));
     m_TotalBuildingCollected->SetText(int(player.m_AllBuildingData.m_AllCreatedBuildingData.size()));
     m_TotalTroopsCollected->SetText(int(player.m_AllTroopData.m_AllCreatedTroopData.size()));
     m_TotalFacilitiesUnlocked->SetText(FacilitiesManager::Instance()->GetActiveFacilityCount());
     m_OfflineVaziStorageTimeLimit->SetText(ConvertToTimeFormat(income.GetCurrentOfflineVaziGenerationMaxDuration()));
     const int sparks = player.m_LifetimePrestigeCurrency;
-    m_LifetimeSparkEarned->SetText(std::to_string(sparks) + " " + Localised("GENERAL_SPARKS"));
+    m_LifetimeSparkEarned->SetText(AmountText(sparks) + " " + Localised("GENERAL_SPARKS"));
     m_LifetimeSparkVaziBoost->SetText(std::to_string(sparks / Settings().m_PrestigeCurrencyVaziBoost) + "%");
 }
 

@@ -47,7 +47,7 @@ TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
     }
 }
 
-TEST_F(TextTest, ShrinksRatherThanSplitAWordAndOverflowsAtItsSmallest) {
+TEST_F(TextTest, ShrinksRatherThanSplitAWordAndIsCutAtItsSmallest) {
     m_Text.SetStyle({.size = 40, .minSize = 26});
     m_Text.SetText("Construction");
     EXPECT_EQ(WrappedLines(), Lines{"Construction"});
@@ -58,12 +58,53 @@ TEST_F(TextTest, ShrinksRatherThanSplitAWordAndOverflowsAtItsSmallest) {
     EXPECT_EQ(WrappedLines(), Lines{"サマーショップ"});
     EXPECT_LT(m_Text.Block().FontSize(), 40);
 
+    // Too tall for its box even at its smallest: the lines that fit, the last ending with an ellipsis.
     m_Text.SetHeight(40);
     m_Text.SetText("Construction takes time");
     EXPECT_EQ(m_Text.Block().FontSize(), 26);
-    EXPECT_TRUE(m_Text.Overflows());
+    EXPECT_FALSE(m_Text.Overflows());
+    ASSERT_EQ(m_Text.Block().Lines().size(), 1u);
+    EXPECT_TRUE(m_Text.Block().Lines()[0].cut);
+    EXPECT_EQ(m_Text.PlainText(), "Construction takes time");
     m_Text.SetWidth(900);
     EXPECT_EQ(m_Text.Block().FontSize(), 40);
+    EXPECT_FALSE(m_Text.Block().Lines()[0].cut);
+}
+
+TEST_F(TextTest, AOneLineTextTooWideIsCutWithinItsBox) {
+    const std::pair<TextStyle, std::string> cases[] = {
+        {kit::kHeading.OneLine(), "WWWWWWWWWWWWWWW"},
+        {kit::kTitle.OneLine(), "999.999T Rudar per second"},
+        {TextStyle{.size = 40}.OneLine(), "a name that never shrinks"},
+        {kit::kBody.OneLine(), "ソーダスタンド（青） and more"},
+    };
+    for (const auto& [style, text] : cases) {
+        m_Text.SetStyle(style);
+        m_Text.SetText(text);
+        const TextBlock& block = m_Text.Block();
+        ASSERT_EQ(block.Lines().size(), 1u) << text;
+        EXPECT_TRUE(block.Lines()[0].cut) << text;
+        EXPECT_FALSE(m_Text.Overflows()) << text;
+        EXPECT_LE(block.Lines()[0].width * block.FontSize(), 200.0f) << text;
+        EXPECT_GT(block.Lines()[0].end, 0) << text;
+        EXPECT_EQ(block.FontSize(), style.minSize > 0 ? style.minSize : style.size) << text;
+    }
+    // A box that nobody has sized shows its text whole.
+    m_Text.SetSize(Vec2(0.0f));
+    EXPECT_FALSE(m_Text.Block().Lines()[0].cut);
+}
+
+TEST_F(TextTest, KnowsALineBrokenInsideAWord) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Tap the big head", false},     {"ふうせんティコ", false},  {"あいうえショ", false},
+        {"Constructionsite", true},      {"アイスクリーム屋", true}, {"サマー・ショップ", false},
+        {"一二三四五六七八九十", false},
+    };
+    m_Text.SetStyle({.size = 40});
+    for (const auto& [text, breaks] : cases) {
+        m_Text.SetText(text);
+        EXPECT_EQ(m_Text.Block().BreaksInsideWord(), breaks) << text;
+    }
 }
 
 TEST_F(TextTest, MarkupColoursNest) {

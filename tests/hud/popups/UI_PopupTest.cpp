@@ -2,6 +2,7 @@
 
 #include "economy/income/RudarGenerationManager.h"
 #include "engine/assets/Pictures.h"
+#include "engine/ui/Inspection.h"
 #include "foundation/text/Global_Localisation.h"
 #include "platform/Platform.h"
 #include "platform/storage/StorageProblems.h"
@@ -61,6 +62,36 @@ TEST_F(UI_PopupTest, TheHeaderFollowsTheTitleAndThePicture) {
     EXPECT_EQ(ShownHeader(), "Header_ConfirmPurchase");
     Hud().CreatePopupOneButton("Earn Gems!", "", "OK", nullptr, false);
     EXPECT_EQ(ShownHeader(), "Header_GemsWatchAds");
+}
+
+// The names of the shown parts of popups' frames: their ribbons, crests and pictures, from the bottom up.
+std::vector<std::string> ShownPopupParts() {
+    std::vector<std::string> parts;
+    for (const VisibleWidget& widget : ListVisibleWidgets())
+        if (const std::string& name = widget.object->Name();
+            name == "Ribbon" || name == "Close" || name.starts_with("Header_") ||
+            (name == "Icon" && widget.object->Parent()->Name() == "Body"))
+            parts.push_back(name);
+    return parts;
+}
+
+TEST_F(UI_PopupTest, APopupShowsItsPictureOnceAndOnlyTheTopOneItsTitle) {
+    Hud().CreatePopupWithIcon("UI/UIAssets/UI_POPUP_WATCHVIDEO_GEMS", "Earn Gems!", "", "Yes", "No", nullptr, nullptr);
+    EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_GemsWatchAds", "Ribbon"));
+
+    // An item that is being bought stands below the crest of the purchase.
+    Hud().CreatePopupWithIcon(Pictures::Find("UI/UIAssets/UI_ICON_GEMS"), "CONFIRM PURCHASE", "", "Yes", "No", nullptr,
+                              nullptr);
+    EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_ConfirmPurchase", "Icon", "Ribbon"));
+    // The body of the popup below still shows, dimmed; its crest and ribbon do not.
+    Hud().CreatePopupWithIcon(Pictures::Find("UI/UIAssets/UI_POPUP_RESETCOOLDOWN"), "COOLDOWN RESET", "", "OK", "NO",
+                              nullptr, nullptr);
+    EXPECT_THAT(ShownPopupParts(), ElementsAre("Icon", "Header_ResetCooldown", "Ribbon"));
+
+    Play("tap Cancel");
+    EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_ConfirmPurchase", "Icon", "Ribbon"));
+    Play("tap Cancel");
+    EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_GemsWatchAds", "Ribbon"));
 }
 
 TEST_F(UI_PopupTest, TheHeaderFollowsTheEnglishOfATranslatedTitle) {
@@ -159,6 +190,22 @@ TEST_F(UI_PopupTest, MessagesFloatBelowOpenPopupsAndComeBackAfterTheLast) {
     Hud().AddErrorMessage("Over it", false);
     Play("wait 0.2\n see \"Back\"\n see \"Over it\"");
     EXPECT_TRUE(Hud().m_ErrorParent->Children().front()->GetWidget()->ScreenRect().Overlaps(overIsland));
+}
+
+// Not only popups: a message floats clear of the frame of every screen that the top bar opens, at every shape.
+TEST_F(UI_PopupTest, MessagesFloatClearOfEveryOpenScreen) {
+    const auto messageRect = [] { return Hud().m_ErrorParent->Children().back()->GetWidget()->ScreenRect(); };
+    for (const char* size : {"768x1024", "720x1280", "720x1600"}) {
+        for (const char* screen : {"Settings", "Achievements", "Inventory", "Mail"}) {
+            Play(std::string("size ") + size + "\n tap " + screen + "\n wait 0.5");
+            Hud().AddErrorMessage("Task completed!", false);
+            Play("wait 0.2\n see \"Task completed!\"");
+            const SceneObject& backdrop = *UI_Panel::Instance()->GetFirstDarkenedObject();
+            const SceneObject& panel = backdrop.Parent()->Child(backdrop.SiblingIndex() + 1);
+            EXPECT_FALSE(messageRect().Overlaps(panel.Find("Frame")->GetWidget()->ScreenRect())) << size << screen;
+            Play("unwind\n wait 4");
+        }
+    }
 }
 
 TEST_F(UI_PopupTest, StorageProblemsAreToldOneAtATime) {

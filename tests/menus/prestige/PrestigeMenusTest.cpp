@@ -1,6 +1,8 @@
 #include "economy/facilities/FacilityData.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/settings/Global_GameSettings.h"
 #include "hud/HudTest.h"
+#include "hud/widgets/UI_Button.h"
 #include "menus/prestige/UI_PlaceholderPrestige.h"
 #include "menus/prestige/UI_PrestigeInfo.h"
 
@@ -57,6 +59,21 @@ TEST_F(PrestigeMenusTest, ASkinIsNotSoldOnceTheSparksAreGone) {
     Account().DecrementPrestigeCurrency(1);
     Play("tap Confirm\n see \"Not enough sparks!\"\n expect sparks 9");
     EXPECT_EQ(Account().GetIslandSkinUnlocked(1), 0);
+}
+
+TEST_F(PrestigeMenusTest, ASkinPriceLooksBuyableOnlyWhileTheSparksPayForIt) {
+    const auto looksOpen = [] {
+        SceneObject* skin = Scenes::ActiveRoot().FindBelow("ISLANDSKIN_WINTER");
+        SceneObject* buy = skin ? skin->FindBelow("Buy") : nullptr;
+        return buy &&
+               buy->Get<UI_Button>()->Backing()->GetColor() == Global_GameSettings::Instance()->m_OriginalButtonColor;
+    };
+    Play("tap MenuArrow\n wait 0.5\n tap TabPrestigeShop");
+    EXPECT_FALSE(looksOpen());
+    Play("give sparks 10");
+    EXPECT_TRUE(looksOpen());
+    Account().DecrementPrestigeCurrency(1);
+    EXPECT_FALSE(looksOpen());
 }
 
 TEST_F(PrestigeMenusTest, ThePlaceholderGivesTheHudBackWhenTouched) {

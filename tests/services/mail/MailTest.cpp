@@ -189,6 +189,8 @@ TEST_F(MailTest, HostileMailChangesNothingAndStaysUnclaimed) {
 
     Play("allow-error \"[GetReward]\"\n allow-error \"Unknown reward type\"\n give gems 1\n remember\n tap Mail");
     Play("wait-for Collect\n see \"<color=red>Admin</color>\"\n see \"<sprite=1>\"\n check-texts");
+    // No amount shows below zero.
+    Play("see-no \"x-\"\n see \"x0\"");
     Play("tap CollectAll\n see-no \"No Mail\"\n see \"Mail army\"\n back");
     for (const char* key : {"gems", "rudar", "troops", "buildings"})
         Play(std::string("expect ") + key + " before");

@@ -31,6 +31,10 @@ bool IsLatinLetter(char32_t character) {
 
 } // namespace
 
+bool IsInsideWord(char32_t before, char32_t after) {
+    return (IsKatakana(before) && IsKatakana(after)) || (IsLatinLetter(before) && IsLatinLetter(after));
+}
+
 bool IsBreakingSpace(char32_t character) {
     return character == U' ' || character == 0x3000;
 }

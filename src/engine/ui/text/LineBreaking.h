@@ -8,5 +8,7 @@ bool IsBreakingSpace(char32_t character);
 // anywhere, but no line begins with closing punctuation or a small kana, none ends with an opening bracket, and a word
 // in katakana stays whole.
 bool CanBreakBetween(char32_t before, char32_t after);
+// Whether the two belong to one word that a break would split: Latin letters, or katakana.
+bool IsInsideWord(char32_t before, char32_t after);
 
 } // namespace plink

@@ -10,6 +10,9 @@ namespace {
 constexpr float kShrinkStep = 2.0f;
 // Keeps a text on one line in a box that was measured for it, whatever the rounding.
 constexpr float kSlackEms = 0.01f;
+constexpr char32_t kEllipsis = U'…';
+// A longer run of letters is no word that a translator wrote, and may break anywhere.
+constexpr int kLongestWord = 24;
 
 } // namespace
 
@@ -28,6 +31,7 @@ void TextBlock::SetText(std::string_view text, bool literal, const TextStyle& st
             cell.advance = cell.glyph->advance;
         }
     }
+    m_Ellipsis = &Font::Get().Find(kEllipsis, style.weight);
     m_NaturalEms = Wrap(INFINITY).widest;
     m_Measured.reset();
     m_Box.reset();
@@ -59,8 +63,57 @@ void TextBlock::Fit(Vec2 box) {
         const float height = (float(wrapping.lineCount - 1) * kLineHeight + 1.0f) * m_FontSize;
         m_Overflows = !m_Lines.empty() && (wrapping.widest > room || height > box.y);
         if (m_FontSize <= smallest || (!m_Overflows && !wrapping.splitsWord))
-            return;
+            break;
     }
+    // A box of no size is one that nobody has laid out: its text shows whole.
+    if (m_Overflows && box.x > 0.0f && box.y > 0.0f)
+        Cut(RoomIn(box.x, m_FontSize), box.y);
+}
+
+void TextBlock::Cut(float room, float height) {
+    const int fitting = std::max(1, 1 + int(std::floor((height / m_FontSize - 1.0f) / kLineHeight)));
+    const bool goesOn = int(m_Lines.size()) > fitting;
+    if (goesOn)
+        m_Lines.resize(fitting);
+    for (Line& line : m_Lines) {
+        if (line.width <= room && !(goesOn && &line == &m_Lines.back()))
+            continue;
+        const float left = room - m_Ellipsis->advance;
+        while (line.end > line.first &&
+               (WidthOf(line.first, line.end) > left || IsBreakingSpace(m_Characters[line.end - 1].code)))
+            --line.end;
+        line.width = WidthOf(line.first, line.end) + m_Ellipsis->advance;
+        line.cut = true;
+    }
+    m_Overflows =
+        (m_FontSize > height) || std::ranges::any_of(m_Lines, [room](const Line& line) { return line.width > room; });
+}
+
+float TextBlock::WidthOf(int first, int end) const {
+    float ems = 0.0f;
+    for (int i = first; i < end; ++i)
+        ems += m_Cells[i].advance;
+    return ems;
+}
+
+bool TextBlock::BreaksInsideWord() const {
+    const auto inside = [this](int before) {
+        return IsInsideWord(m_Characters[before].code, m_Characters[before + 1].code);
+    };
+    for (std::size_t i = 1; i < m_Lines.size(); ++i) {
+        const Line& above = m_Lines[i - 1];
+        if (above.cut || above.end == above.first || m_Lines[i].first != above.end || !inside(above.end - 1))
+            continue;
+        int first = above.end - 1;
+        while (first > 0 && inside(first - 1))
+            --first;
+        int last = above.end;
+        while (last + 1 < int(m_Characters.size()) && inside(last))
+            ++last;
+        if (last - first < kLongestWord)
+            return true;
+    }
+    return false;
 }
 
 TextBlock::Wrapping TextBlock::Wrap(float room, std::vector<Line>* lines) const {

@@ -14,11 +14,13 @@ public:
     static constexpr float kLineHeight = 1.28f;
     static constexpr float kPictureSize = 1.2f;
 
-    // Characters from the first up to the end, without the spaces and the line feed that follow them.
+    // Characters from the first up to the end, without the spaces and the line feed that follow them. A line that
+    // was cut to fit ends with an ellipsis, which its width includes.
     struct Line {
         int first = 0, end = 0;
         // In ems.
         float width = 0.0f;
+        bool cut = false;
     };
 
     void SetText(std::string_view text, bool literal, const TextStyle& style);
@@ -27,11 +29,17 @@ public:
     float NaturalWidth() const;
     float HeightAt(float width);
 
-    // Chooses the size and the lines. Costs nothing when the box and the text are the same as before.
+    // Chooses the size and the lines: the largest size that fits without splitting a word, down to the smallest of
+    // the style; a text that does not fit even then is cut, and ends with an ellipsis. Costs nothing when the box and
+    // the text are the same as before.
     void Fit(Vec2 box);
     float FontSize() const { return m_FontSize; }
+    // Not even one line of it fits the box.
     bool Overflows() const { return m_Overflows; }
     std::span<const Line> Lines() const { return m_Lines; }
+    // A line ends inside a word of Latin letters or of katakana, where no reader expects a break.
+    bool BreaksInsideWord() const;
+    const Glyph& Ellipsis() const { return *m_Ellipsis; }
 
     std::span<const MarkedCharacter> Characters() const { return m_Characters; }
     // Null for a line feed or an inline picture.
@@ -61,10 +69,15 @@ private:
     float RoomIn(float width, float fontSize) const;
     // Lists the lines too if it is given a list.
     Wrapping Wrap(float room, std::vector<Line>* lines = nullptr) const;
+    // Keeps the lines that the box has room for, and ends each that is too wide, or that the text goes on after, with
+    // an ellipsis.
+    void Cut(float room, float height);
+    float WidthOf(int first, int end) const;
 
     TextStyle m_Style;
     std::vector<MarkedCharacter> m_Characters;
     std::vector<Cell> m_Cells;
+    const Glyph* m_Ellipsis = nullptr;
     float m_NaturalEms = 0.0f;
 
     // The last answer of HeightAt: a width and its height.
