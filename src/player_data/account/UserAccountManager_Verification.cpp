@@ -117,10 +117,11 @@ void UserAccountManager::HandleLinkedUserId(const std::string& linkedId) {
             return RetryAccountStep(&UserAccountManager::VerifyAndroidAndIDFA);
         if (!HasText(file))
             return PlayerChooseCurrentAccount();
-        // Offered even if its user file is damaged, since its other saves may be whole.
+        // An answer that cannot be read is asked again: the restore would take its values for the account's.
         UserData cloudData;
         cloudData.m_UniqueUserID = linkedId;
-        cloudData.LoadUserDataFromServer(file.text, true);
+        if (!cloudData.LoadUserDataFromServer(file.text, true))
+            return RetryAccountStep(&UserAccountManager::VerifyAndroidAndIDFA);
         OpenChooseAccountPanel(cloudData);
     };
     GetUserFile(linkedId, {this, offerAccount});
@@ -196,14 +197,14 @@ void UserAccountManager::GetLastUpdatedUserData(const std::string& uid) {
 }
 
 void UserAccountManager::HandleLastUserFile(const CloudRead& file) {
-    if (file.IsFailed())
+    // Without the device that it names, a file that cannot be read would pass for this device's own.
+    UserData lastSave;
+    if (file.IsFailed() || (HasText(file) && !lastSave.LoadUserDataFromServer(file.text, true)))
         return RetryAccountStep(&UserAccountManager::FetchOwnUserFile);
     m_IsCheckingOwner = false;
 
-    m_LastSaveUserData = {};
-    if (HasText(file)) {
-        m_LastSaveUserData.LoadUserDataFromServer(file.text, true);
-    } else {
+    m_LastSaveUserData = std::move(lastSave);
+    if (!HasText(file)) {
         m_LastSaveUserData.m_Udid = m_CachedDeviceUniqueID;
         m_LastSaveUserData.SetSocialLogin(SocialNetworkEnum::NONE, kNoId);
     }
