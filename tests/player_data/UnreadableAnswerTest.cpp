@@ -54,8 +54,9 @@ protected:
                ";" + preferences.GetLastCollectedCalendarDate();
     }
 
-    // A player with items, who has had today's calendar reward and whose every kind is in the cloud.
-    void StartPlayer(const std::string& device) {
+    // A player with items, who has had today's calendar reward and whose every kind is in the cloud; with a login
+    // when given a profile.
+    void StartPlayer(const std::string& device, const std::string& profile = {}) {
         m_UserId = StartDevice(device);
         Play(R"(give hq 25
                 give gems 40
@@ -68,6 +69,8 @@ protected:
                 expect panels UI_CalendarRewards
                 back)");
         Synchronise();
+        if (!profile.empty())
+            LinkTo(profile);
         m_Calendar = CalendarState();
         ASSERT_THAT(m_Calendar,
                     testing::EndsWith(PlayerPreferenceInterface::Instance()->GetLastCollectedCalendarDate()));
@@ -77,7 +80,7 @@ protected:
     }
 
     // Every kind is back whole, the day's reward was not paid again, and nothing went up before the last read.
-    void ExpectTheAccountIsBack(std::size_t firstRequest) {
+    void ExpectTheAccountIsBack(std::size_t firstRequest, int userFileUploads) {
         Play("wait 5");
         EXPECT_TRUE(Account().IsUserDataReady());
         EXPECT_EQ(Account().GetUID(), m_UserId);
@@ -95,8 +98,12 @@ protected:
                 lastRead = request;
         }
         ASSERT_GT(lastRead, firstRequest);
-        for (std::size_t request = firstRequest; request < lastRead; ++request)
-            EXPECT_THAT(requests[request], testing::Not(testing::StartsWith("PUT")));
+        const std::span early(requests.begin() + std::ptrdiff_t(firstRequest),
+                              requests.begin() + std::ptrdiff_t(lastRead));
+        const std::string userFile = Connection::GetFilename(SaveFileType::USER);
+        EXPECT_EQ(std::ranges::count_if(early, [&](const std::string& request) { return request.starts_with("PUT"); }),
+                  std::ranges::count(early, "PUT /production/users/" + m_UserId + "/" + userFile));
+        EXPECT_LE(std::ranges::count(early, "PUT /production/users/" + m_UserId + "/" + userFile), userFileUploads);
         Synchronise();
         // The user file tells when it was written.
         for (const SaveFileType kind : kSaveFileTypes | std::views::drop(1))
@@ -104,24 +111,27 @@ protected:
                 << NameOf(kind);
     }
 
-    template <class Each>
-    void ForEachFault(Each each) {
-        for (const SaveFileType kind : kSaveFileTypes) {
+    // For each kind and each unreadable answer: prepares, has the next read of the kind answered so, and acts.
+    void ForEachFault(std::span<const SaveFileType> kinds, const std::function<void()>& prepare,
+                      const std::function<void()>& act, int userFileUploads) {
+        for (const SaveFileType kind : kinds) {
             for (const Unreadable& answer : kUnreadable) {
                 SCOPED_TRACE(NameOf(kind) + ", " + answer.name);
+                // With the game running, which knows the season.
+                const std::string read = "GET /production/users/" + m_UserId + "/" + Connection::GetFilename(kind);
+                prepare();
                 const std::size_t first = m_Objects->Requests().size();
-                m_Objects->Inject(
-                    {"GET /production/users/" + m_UserId + "/" + Connection::GetFilename(kind), {200, answer.body}});
+                m_Objects->Inject({read, {200, answer.body}});
                 try {
-                    each(kind);
+                    act();
                 } catch (...) {
                     const std::vector<std::string> requests = m_Objects->Requests();
                     ADD_FAILURE() << testing::PrintToString(
                         std::vector(requests.begin() + std::ptrdiff_t(first), requests.end()));
                     throw;
                 }
-                EXPECT_TRUE(m_Objects->HasInjected()) << testing::PrintToString(m_Objects->Requests());
-                ExpectTheAccountIsBack(first);
+                ExpectTheAccountIsBack(first, userFileUploads);
+                EXPECT_TRUE(m_Objects->HasInjected());
                 if (HasFailure())
                     return;
             }
@@ -138,17 +148,38 @@ protected:
 TEST_F(UnreadableAnswerTest, ARestoreSweepAsksAgainForAnUnreadableSave) {
     StartPlayer("phone");
     int wipes = 0;
-    ForEachFault([&](SaveFileType) {
-        // A data folder of its own each time, on the one device.
-        Play("device wiped" + std::to_string(++wipes) + " phone");
-        Play(R"(begin
+    // A data folder of its own each time, on the one device.
+    const auto wipe = [&] { Play("device wiped" + std::to_string(++wipes) + " phone"); };
+    ForEachFault(
+        kSaveFileTypes, wipe,
+        [&] {
+            Play(R"(begin
                 wait-for UI_ChooseAccount
                 tap-while DarkBackground
                 tap UI_ChooseAccount/Cloud
                 tap UI_ChooseAccount/Confirm
                 tap UI_ChooseAccountConfirm/Confirm
                 begin)");
-    });
+        },
+        0);
+}
+
+// The account moves to a device that has one of its own. Each time it is another, so that the account comes from the
+// cloud alone.
+TEST_F(UnreadableAnswerTest, ATransferSweepAsksAgainForAnUnreadableSave) {
+    StartPlayer("phone", "Mina");
+    int devices = 0;
+    const auto openTransfer = [&] {
+        m_Driver.World().keyring.clear();
+        StartDevice("tablet" + std::to_string(++devices));
+        Play("tap Settings");
+        LogInAs("Mina");
+        Play("wait-for UI_TransferAccount");
+    };
+    // Only the transfer's own user file, which names the new device, goes up before the account is whole.
+    // The user file is read at the login, before the transfer, and is not read again until it has been written.
+    ForEachFault(
+        std::span(kSaveFileTypes).subspan(1), openTransfer, [&] { Play("tap Yes\n begin"); }, 1);
 }
 
 } // namespace
