@@ -60,17 +60,38 @@ protected:
         m_UserId = StartDevice(device);
         Play(R"(give hq 25
                 give gems 40
+                give rudar 900000
                 fill-troops 3
-                restart 86400
-                begin
-                expect panels UI_SeasonalCalendarRewards
-                back
-                wait 2
-                expect panels UI_CalendarRewards
+                tap MenuArrow
+                tap TabBuildings
+                tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy
+                wait 1
+                tap ConfirmBuilding
+                tap Back
+                wait 1
                 back)");
+        // Every other kind too; the island has no models for made-up items.
+        const UserData real = Account().m_UserData;
+        PlayerDataTest::ChangeEverything();
+        Account().m_UserData.m_AllBuildingData = real.m_AllBuildingData;
+        Account().m_UserData.m_AllTroopData = real.m_AllTroopData;
+        Account().TriggerLocalSaveNow(SaveFileType::BUILDINGS);
+        Account().TriggerLocalSaveNow(SaveFileType::TROOPS);
+        // The next day: the calendar pays, among the popups of a return.
+        Play("restart 86400\n begin");
+        bool isPaid = false;
+        for (int popup = 0; popup < 5 && !m_Driver.StateOf("panels").empty(); ++popup) {
+            isPaid |= m_Driver.StateOf("panels").find("UI_CalendarRewards") != std::string::npos;
+            Play("back\n wait 2");
+        }
+        ASSERT_TRUE(isPaid);
         Synchronise();
-        if (!profile.empty())
+        if (!profile.empty()) {
+            for (int popup = 0; popup < 5 && !m_Driver.StateOf("panels").empty(); ++popup)
+                Play("back\n wait 1");
+            Play("tap-while Back");
             LinkTo(profile);
+        }
         m_Calendar = CalendarState();
         ASSERT_THAT(m_Calendar,
                     testing::EndsWith(PlayerPreferenceInterface::Instance()->GetLastCollectedCalendarDate()));
@@ -132,8 +153,6 @@ protected:
                 }
                 ExpectTheAccountIsBack(first, userFileUploads);
                 EXPECT_TRUE(m_Objects->HasInjected());
-                if (HasFailure())
-                    return;
             }
         }
     }
