@@ -33,6 +33,8 @@ protected:
         m_Database.Configure(settings);
         m_Objects.emplace(settings.objectStoreUrl);
         settings.objectStoreUrl = m_Objects->Url();
+        m_DatabaseProxy.emplace(settings.databaseUrl);
+        settings.databaseUrl = m_DatabaseProxy->Url();
         // Each read of a save goes through the object store.
         Play("set season SUMMER");
     }
@@ -132,34 +134,52 @@ protected:
                 << NameOf(kind);
     }
 
-    // For each kind and each unreadable answer: prepares, has the next read of the kind answered so, and acts.
-    void ForEachFault(std::span<const SaveFileType> kinds, const std::function<void()>& prepare,
-                      const std::function<void()>& act, int userFileUploads) {
+    // One answer of one proxy that cannot be read.
+    struct Fault {
+        std::string name;
+        FaultyProxy* proxy;
+        std::string request;
+        std::string body;
+    };
+    // Needs the game running, which knows the season.
+    std::vector<Fault> KindFaults(std::span<const SaveFileType> kinds) {
+        std::vector<Fault> faults;
         for (const SaveFileType kind : kinds) {
-            for (const Unreadable& answer : kUnreadable) {
-                SCOPED_TRACE(NameOf(kind) + ", " + answer.name);
-                // With the game running, which knows the season.
-                const std::string read = "GET /production/users/" + m_UserId + "/" + Connection::GetFilename(kind);
-                prepare();
-                const std::size_t first = m_Objects->Requests().size();
-                m_Objects->Inject({read, {200, answer.body}});
-                try {
-                    act();
-                } catch (...) {
-                    const std::vector<std::string> requests = m_Objects->Requests();
-                    ADD_FAILURE() << testing::PrintToString(
-                        std::vector(requests.begin() + std::ptrdiff_t(first), requests.end()));
-                    throw;
-                }
-                ExpectTheAccountIsBack(first, userFileUploads);
-                EXPECT_TRUE(m_Objects->HasInjected());
+            for (const Unreadable& answer : kUnreadable)
+                faults.push_back({NameOf(kind) + ", " + answer.name, &*m_Objects,
+                                  "GET /production/users/" + m_UserId + "/" + Connection::GetFilename(kind),
+                                  answer.body});
+        }
+        return faults;
+    }
+
+    // For each fault: prepares, has the next request that it names answered so, and acts.
+    void ForEachFault(const std::vector<Fault>& faults, const std::function<void()>& prepare,
+                      const std::function<void()>& act, int userFileUploads) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(fault.name);
+            prepare();
+            const std::size_t first = m_Objects->Requests().size();
+            fault.proxy->Inject({fault.request, {200, fault.body}});
+            try {
+                act();
+            } catch (...) {
+                const std::vector<std::string> requests = m_Objects->Requests();
+                ADD_FAILURE() << testing::PrintToString(
+                    std::vector(requests.begin() + std::ptrdiff_t(first), requests.end()));
+                throw;
             }
+            ExpectTheAccountIsBack(first, userFileUploads);
+            EXPECT_TRUE(fault.proxy->HasInjected());
+            if (HasFailure())
+                return;
         }
     }
 
     std::optional<S3rver> m_ObjectStore;
     DatabasePeer m_Database;
     std::optional<FaultyProxy> m_Objects;
+    std::optional<FaultyProxy> m_DatabaseProxy;
     std::string m_UserId, m_Calendar;
     PlayerDataTest::Progress m_Progress;
 };
@@ -169,8 +189,15 @@ TEST_F(UnreadableAnswerTest, ARestoreSweepAsksAgainForAnUnreadableSave) {
     int wipes = 0;
     // A data folder of its own each time, on the one device.
     const auto wipe = [&] { Play("device wiped" + std::to_string(++wipes) + " phone"); };
+    // The device's link to the account, in the database, is asked for first.
+    std::vector<Fault> faults{
+        {"link, wrong-shaped", &*m_DatabaseProxy, "GET /tree/LIV/UDID/", R"({"uid": "AB1"})"},
+        {"link, bad JSON", &*m_DatabaseProxy, "GET /tree/LIV/UDID/", kUnreadable[1].body},
+        {"link, garbage", &*m_DatabaseProxy, "GET /tree/LIV/UDID/", kUnreadable[0].body},
+    };
+    std::ranges::copy(KindFaults(kSaveFileTypes), std::back_inserter(faults));
     ForEachFault(
-        kSaveFileTypes, wipe,
+        faults, wipe,
         [&] {
             Play(R"(begin
                 wait-for UI_ChooseAccount
@@ -198,7 +225,7 @@ TEST_F(UnreadableAnswerTest, ATransferSweepAsksAgainForAnUnreadableSave) {
     // Only the transfer's own user file, which names the new device, goes up before the account is whole.
     // The user file is read at the login, before the transfer, and is not read again until it has been written.
     ForEachFault(
-        std::span(kSaveFileTypes).subspan(1), openTransfer, [&] { Play("tap Yes\n begin"); }, 1);
+        KindFaults(std::span(kSaveFileTypes).subspan(1)), openTransfer, [&] { Play("tap Yes\n begin"); }, 1);
 }
 
 } // namespace

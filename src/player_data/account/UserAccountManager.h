@@ -267,11 +267,13 @@ private:
     float m_CheckInternetConnectionCountdown = 0.0f;
     bool m_PauseCloudSave = false;
     bool m_IsSaveUdid = false;
+    // The device link and the requests about the account are tried again less often the longer they fail.
     BackOff m_DeviceLinkBackOff{3.0f, 300.0f};
 
     // The request about the account that waits for the network, or for another try.
     AccountStep m_DueAccountStep = nullptr;
     float m_AccountStepCountdown = 0.0f;
+    BackOff m_AccountStepBackOff{3.0f, 60.0f};
     bool m_IsVerificationStarted = false;
     bool m_IsDrawingUserId = false;
     bool m_IsCheckingOwner = false;
