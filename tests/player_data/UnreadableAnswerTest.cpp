@@ -228,5 +228,30 @@ TEST_F(UnreadableAnswerTest, ATransferSweepAsksAgainForAnUnreadableSave) {
         KindFaults(std::span(kSaveFileTypes).subspan(1)), openTransfer, [&] { Play("tap Yes\n begin"); }, 1);
 }
 
+// The login reads the account's user file, which the transfer then writes back as its own.
+TEST_F(UnreadableAnswerTest, ALoginThatFindsAnUnreadableUserFileOffersNoTransfer) {
+    StartPlayer("phone", "Mina");
+    int devices = 0;
+    for (const Unreadable& answer : kUnreadable) {
+        SCOPED_TRACE(answer.name);
+        m_Driver.World().keyring.clear();
+        StartDevice("tablet" + std::to_string(++devices));
+        const std::string userFile = CloudFile(SaveFileType::USER, m_UserId);
+        Play("tap Settings");
+        m_Objects->Inject({"GET /production/users/" + m_UserId + "/uad.txt", {200, answer.body}});
+        LogInAs("Mina");
+        Play("wait-for \"Failed to link to this Facebook account.\"");
+        EXPECT_TRUE(m_Objects->HasInjected());
+        EXPECT_EQ(CloudFile(SaveFileType::USER, m_UserId), userFile);
+
+        // A second try finds the file whole.
+        Play("back\n wait 1");
+        const std::size_t first = m_Objects->Requests().size();
+        LogInAs("Mina");
+        Play("wait-for UI_TransferAccount\n tap Yes\n begin");
+        ExpectTheAccountIsBack(first, 1);
+    }
+}
+
 } // namespace
 } // namespace plink
