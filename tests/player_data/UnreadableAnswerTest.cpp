@@ -228,6 +228,33 @@ TEST_F(UnreadableAnswerTest, ATransferSweepAsksAgainForAnUnreadableSave) {
         KindFaults(std::span(kSaveFileTypes).subspan(1)), openTransfer, [&] { Play("tap Yes\n begin"); }, 1);
 }
 
+// A kind that cannot be read however often it is asked for ends the restore as a failed one: the game goes on with a
+// new player, uploads nothing, and offers the account again.
+TEST_F(UnreadableAnswerTest, ARestoreThatCannotReadAKindStopsAndIsOfferedAgain) {
+    StartPlayer("phone");
+    const std::string buildings =
+        "GET /production/users/" + m_UserId + "/" + Connection::GetFilename(SaveFileType::BUILDINGS);
+    Play("device wiped phone");
+    const std::size_t first = m_Objects->Requests().size();
+    m_Objects->Inject({buildings, {200, kUnreadable[0].body}, 100});
+    const std::string chooseCloud = R"(wait-for UI_ChooseAccount
+                                       tap-while DarkBackground
+                                       tap UI_ChooseAccount/Cloud
+                                       tap UI_ChooseAccount/Confirm
+                                       tap UI_ChooseAccountConfirm/Confirm
+                                       begin)";
+    Play("allow-error \"BUILDINGS cannot be read\"\n begin\n" + chooseCloud);
+    Play("expect user_id -1");
+    const std::vector<std::string> requests = m_Objects->Requests();
+    EXPECT_EQ(std::ranges::count(std::span(requests).subspan(first), buildings), 6);
+    EXPECT_THAT(std::span(requests).subspan(first), testing::Each(testing::Not(testing::StartsWith("PUT"))));
+
+    m_Objects->Inject({"none", {}});
+    const std::size_t again = m_Objects->Requests().size();
+    Play(chooseCloud);
+    ExpectTheAccountIsBack(again, 0);
+}
+
 // The login reads the account's user file, which the transfer then writes back as its own.
 TEST_F(UnreadableAnswerTest, ALoginThatFindsAnUnreadableUserFileOffersNoTransfer) {
     StartPlayer("phone", "Mina");

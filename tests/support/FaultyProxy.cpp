@@ -46,7 +46,10 @@ LoopbackServer::Response FaultyProxy::Serve(const LoopbackServer::Request& reque
         m_Requests.push_back(line);
         if (m_Fault && line.find(m_Fault->request) != std::string::npos) {
             m_HasInjected = true;
-            return std::exchange(m_Fault, std::nullopt)->answer;
+            LoopbackServer::Response answer = m_Fault->answer;
+            if (--m_Fault->times == 0)
+                m_Fault.reset();
+            return answer;
         }
     }
 

@@ -14,9 +14,10 @@ namespace plink {
 class FaultyProxy {
 public:
     struct Fault {
-        // The first request from now on whose "METHOD /path" line holds this.
+        // The first requests from now on whose "METHOD /path" line holds this, that many.
         std::string request;
         LoopbackServer::Response answer;
+        int times = 1;
     };
 
     // The address of the server behind it, with or without a path; the proxy keeps the path.
@@ -27,7 +28,7 @@ public:
     const std::string& Url() const { return m_Url; }
 
     void Inject(Fault fault);
-    // Whether the fault has been given out.
+    // Whether the fault has been given out, at least once.
     bool HasInjected() const;
     // "METHOD /path" of each request so far.
     std::vector<std::string> Requests() const;
