@@ -229,3 +229,50 @@ TEST_F(SignInTest, AFailedMarkerIsWrittenAgainAndItsErrorTellsNoSecret) {
 
 } // namespace
 } // namespace plink
+
+namespace plink {
+namespace {
+
+// The seconds between the tries of a boost upload while every request is refused, and after the refusals stop.
+class CloudSaveBackOffTest : public CloudSaveTest {
+protected:
+    std::vector<double> UploadIntervals(int uploads, bool isRefused) {
+        std::vector<double> intervals;
+        double now = 0.0, last = 0.0;
+        for (int count = CountRequests("boost.txt"); std::ssize(intervals) < uploads && now < 3000.0;) {
+            if (isRefused)
+                FailRequest(1);
+            Pass(0.25);
+            now += 0.25;
+            if (CountRequests("boost.txt") > count) {
+                ++count;
+                intervals.push_back(std::round(now - last));
+                last = now;
+            }
+        }
+        return intervals;
+    }
+};
+
+TEST_F(CloudSaveBackOffTest, TriesAgainLessOftenWhileRefusedAndAtOnceAfterASuccess) {
+    Account().SetBoostLevel(BoostType::BOOST_AUTOTAP, 1);
+    // The first try, 5 seconds after the change, and then each wait twice the last, up to five minutes.
+    EXPECT_THAT(UploadIntervals(9, true), ElementsAre(5, 5, 10, 20, 40, 80, 160, 300, 300));
+    EXPECT_THAT(UploadIntervals(1, false), ElementsAre(300));
+    EXPECT_THAT(CloudBoosts(), StartsWith("BOOST_AUTOTAP 0 1 "));
+    Account().SetBoostLevel(BoostType::BOOST_AUTOTAP, 2);
+    EXPECT_THAT(UploadIntervals(1, false), ElementsAre(5));
+
+    // Offline, nothing is tried, and the waits do not grow.
+    m_Sandbox.online = false;
+    Account().SetBoostLevel(BoostType::BOOST_AUTOTAP, 3);
+    Pass(400);
+    m_Sandbox.online = true;
+    Pass(70);
+    EXPECT_THAT(CloudBoosts(), StartsWith("BOOST_AUTOTAP 0 3 "));
+    Account().SetBoostLevel(BoostType::BOOST_AUTOTAP, 4);
+    EXPECT_THAT(UploadIntervals(2, true), ElementsAre(5, 5));
+}
+
+} // namespace
+} // namespace plink

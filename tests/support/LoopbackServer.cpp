@@ -21,6 +21,12 @@ LoopbackServer::Request Translate(const httplib::Request& from) {
     return request;
 }
 
+// The answer's framing is the sender's own.
+bool IsPassedOn(const std::string& lowerName) {
+    static const std::array kFraming{"content-length", "transfer-encoding", "connection", "keep-alive"};
+    return std::ranges::find(kFraming, lowerName) == kFraming.end();
+}
+
 } // namespace
 
 struct LoopbackServer::Running {
@@ -88,6 +94,31 @@ LoopbackServer::~LoopbackServer() {
     m_Running->stop.set_value();
     m_Running->server->stop();
     m_Running->listener.join();
+}
+
+LoopbackServer::Response LoopbackServer::Forward(const std::string& address, const Request& request) {
+    httplib::Client behind(address);
+    behind.set_keep_alive(false);
+    httplib::Headers headers;
+    for (const auto& [name, value] : request.headers) {
+        if (IsPassedOn(name))
+            headers.emplace(name, value);
+    }
+    const auto type = request.headers.find("content-type");
+    const std::string contentType = type == request.headers.end() ? "" : type->second;
+    const auto send = [&] {
+        if (request.method == "PUT")
+            return behind.Put(request.target, headers, request.body, contentType);
+        if (request.method == "PATCH")
+            return behind.Patch(request.target, headers, request.body, contentType);
+        if (request.method == "POST")
+            return behind.Post(request.target, headers, request.body, contentType);
+        return behind.Get(request.target, headers);
+    };
+    const httplib::Result answer = send();
+    if (!answer)
+        return {502, "no answer from " + address};
+    return {answer->status, answer->body};
 }
 
 int LoopbackServer::Port() const {

@@ -46,6 +46,10 @@ public:
     explicit LoopbackServer(Handler handler, const std::filesystem::path& certificate = {});
     ~LoopbackServer();
 
+    // Sends the request on to the server at that address (scheme, host and port), with its headers, the host's
+    // included, and gives its answer; a 502 when there is none.
+    static Response Forward(const std::string& address, const Request& request);
+
     int Port() const;
     // Without a "/" at the end.
     std::string Url() const;

@@ -5,6 +5,7 @@
 #include "foundation/Singleton.h"
 #include "player_data/account/RecoverStep.h"
 #include "player_data/account/UserData.h"
+#include "player_data/cloud/BackOff.h"
 #include "player_data/cloud/IntervalCloudSave.h"
 
 #include <bitset>
@@ -239,7 +240,10 @@ private:
     bool IsRecoverDone(RecoverStep& step);
     void DownloadStep(const RecoverStep& step);
     void HandleStepDownloaded(const CloudRead& file);
-    void LoadRecoveredUser(const std::string& userId, std::string_view text);
+    // False for a text that cannot be read whole.
+    bool ReadRecoveredKind(const RecoverStep& step, std::string_view text);
+    void RetryRecoverStep(RecoverStep& step, bool isOffline);
+    bool LoadRecoveredUser(const std::string& userId, std::string_view text);
     void AbandonRecovery();
     void FinishRecovery();
 
@@ -263,10 +267,13 @@ private:
     float m_CheckInternetConnectionCountdown = 0.0f;
     bool m_PauseCloudSave = false;
     bool m_IsSaveUdid = false;
+    // The device link and the requests about the account are tried again less often the longer they fail.
+    BackOff m_DeviceLinkBackOff{3.0f, 300.0f};
 
     // The request about the account that waits for the network, or for another try.
     AccountStep m_DueAccountStep = nullptr;
     float m_AccountStepCountdown = 0.0f;
+    BackOff m_AccountStepBackOff{3.0f, 60.0f};
     bool m_IsVerificationStarted = false;
     bool m_IsDrawingUserId = false;
     bool m_IsCheckingOwner = false;

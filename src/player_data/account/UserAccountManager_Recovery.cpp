@@ -16,6 +16,9 @@ using enum SaveFileType;
 namespace {
 
 constexpr float kPollSeconds = 2.0f;
+// A kind that cannot be read this often in a row, with the waits doubling from two seconds, about a minute in all,
+// ends the recovery: a kind left empty would have its next upload destroy the cloud's good copy.
+constexpr int kReadTries = 6;
 
 constexpr std::array kRecoveryOrder{BUILDINGS,
                                     FACILITIES,
@@ -105,33 +108,58 @@ void UserAccountManager::HandleStepDownloaded(const CloudRead& file) {
     if (!m_IsRecoveryInProgress || m_RecoverIndex == m_RecoverSteps.size())
         return;
     RecoverStep& step = m_RecoverSteps[m_RecoverIndex];
-    // The next poll asks again. Going on would leave the kind empty, and its next upload would destroy the good copy.
-    if (file.IsFailed()) {
-        step.status = RecoverStep::Status::NotStarted;
-        return;
-    }
-    step.status = RecoverStep::Status::Done;
-
-    if (step.fileType == USER) {
-        LoadRecoveredUser(step.userId, file.text);
-    } else if (!file.text.empty() || step.fileType == SEASONAL_CURRENCY) {
-        if (!m_UserData.LoadDataFromServer(step.fileType, file.text))
-            Logging::LogError("[StartRecovery] Only a part of " + NameOf(step.fileType) + " could be read.");
-    }
+    // An answer that cannot be read is no more "nothing there" than one that never came.
+    if (file.IsFailed() || !ReadRecoveredKind(step, file.text))
+        return RetryRecoverStep(step, file.IsFailed() && !Connection::Instance()->IsInternetConnected());
+    if (m_IsRecoveryInProgress)
+        step.status = RecoverStep::Status::Done;
 }
 
-void UserAccountManager::LoadRecoveredUser(const std::string& userId, std::string_view text) {
+bool UserAccountManager::ReadRecoveredKind(const RecoverStep& step, std::string_view text) {
+    if (step.fileType == USER)
+        return LoadRecoveredUser(step.userId, text);
+    // Only what a missing object leaves: the kind keeps its values of a new player.
+    if (text.empty() && step.fileType != SEASONAL_CURRENCY)
+        return true;
+    // The item readers add to what the record holds, and a try before may have left a part.
+    if (step.fileType == BUILDINGS)
+        m_UserData.m_AllBuildingData.Reset();
+    if (step.fileType == TROOPS)
+        m_UserData.m_AllTroopData.Reset();
+    if (m_UserData.LoadDataFromServer(step.fileType, text))
+        return true;
+    Logging::LogWarning("[StartRecovery] " + NameOf(step.fileType) + " could not be read whole.");
+    return false;
+}
+
+// Offline, a read is refused without asking the cloud, so that counts as no try.
+void UserAccountManager::RetryRecoverStep(RecoverStep& step, bool isOffline) {
+    step.status = RecoverStep::Status::NotStarted;
+    if (isOffline) {
+        m_WaitTimer = kPollSeconds;
+        return;
+    }
+    m_WaitTimer = step.retries.Fail();
+    if (step.retries.Failures() < kReadTries)
+        return;
+    Logging::LogError("[StartRecovery] " + NameOf(step.fileType) + " cannot be read. The recovery stops.");
+    AbandonRecovery();
+}
+
+bool UserAccountManager::LoadRecoveredUser(const std::string& userId, std::string_view text) {
     if (text.empty()) {
         Logging::Log("[StartRecovery] GetUser NOT FOUND! Creating new account..");
         AbandonRecovery();
-        return;
+        return true;
     }
     m_UserData.m_UniqueUserID = userId;
-    m_UserData.LoadUserDataFromServer(text, false);
+    if (!m_UserData.LoadUserDataFromServer(text, false))
+        return false;
     if (!m_UserData.m_Udid.empty() && m_UserData.m_Udid != m_CachedDeviceUniqueID) {
         Logging::Log("[Recover User] UDID doesn't match with stored data! Generating new account...");
         AbandonRecovery();
     }
+    return true;
 }
 
 void UserAccountManager::AbandonRecovery() {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kHQAnalyticsDelaySeconds = 5.0f;
 constexpr float kNoInternetWaitSeconds = 60.0f;
-constexpr float kDeviceLinkRetrySeconds = 3.0f;
 
 } // namespace
 
@@ -136,9 +135,10 @@ void UserAccountManager::SaveDeviceLink() {
 void UserAccountManager::HandleDeviceLinkSaved(bool isSuccess) {
     if (!isSuccess) {
         Logging::Log("[UpdateUdidData] is NOT successful!?");
-        CallLater(kDeviceLinkRetrySeconds, &UserAccountManager::TriggerSaveCloudLinkUdidWithUserId);
+        CallLater(m_DeviceLinkBackOff.Fail(), &UserAccountManager::TriggerSaveCloudLinkUdidWithUserId);
         return;
     }
+    m_DeviceLinkBackOff.Succeed();
     if (!IsUserDataReady() || !Connection::HasInstance())
         return;
     PlayerPreferenceInterface::Instance()->SetIsUdidSaved(true);

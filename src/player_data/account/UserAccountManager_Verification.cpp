@@ -15,7 +15,6 @@ namespace plink {
 
 namespace {
 
-constexpr float kRetrySeconds = 3.0f;
 constexpr std::string_view kUserIdPrefix = "AB";
 // User ids count seconds from eight hours after the Unix epoch.
 constexpr double kUserIdEpochSeconds = 8 * 3600.0;
@@ -35,6 +34,7 @@ void GetUserFile(const std::string& uid, Connection::ProcessDownloadData action)
 // --- Steps that need the cloud
 
 void UserAccountManager::RunAccountStep(AccountStep step) {
+    m_AccountStepBackOff.Succeed();
     m_DueAccountStep = step;
     m_AccountStepCountdown = 0.0f;
     UpdateAccountStep();
@@ -42,7 +42,7 @@ void UserAccountManager::RunAccountStep(AccountStep step) {
 
 void UserAccountManager::RetryAccountStep(AccountStep step) {
     m_DueAccountStep = step;
-    m_AccountStepCountdown = kRetrySeconds;
+    m_AccountStepCountdown = m_AccountStepBackOff.Fail();
 }
 
 void UserAccountManager::UpdateAccountStep() {
@@ -106,9 +106,12 @@ void UserAccountManager::GetUdidFromCloudStorage(const std::string& udid) {
 }
 
 void UserAccountManager::HandleLinkedUserId(const std::string& linkedId) {
-    // An id that cannot be part of an object's key has no saves.
-    if (!IsRealId(linkedId) || !IsSafeSegment(linkedId))
+    if (!IsRealId(linkedId))
         return PlayerChooseCurrentAccount();
+    // Links hold user ids only, so anything else is an answer that cannot be read. Taken for no link, it would have the
+    // device drawn a new account and linked to it, away from the one in the cloud.
+    if (!IsSafeSegment(linkedId))
+        return RetryAccountStep(&UserAccountManager::VerifyAndroidAndIDFA);
     if (linkedId == PlayerPreferenceInterface::Instance()->GetPlayerUserID())
         return DoubleConfirmCurrentAccount();
 
@@ -117,10 +120,11 @@ void UserAccountManager::HandleLinkedUserId(const std::string& linkedId) {
             return RetryAccountStep(&UserAccountManager::VerifyAndroidAndIDFA);
         if (!HasText(file))
             return PlayerChooseCurrentAccount();
-        // Offered even if its user file is damaged, since its other saves may be whole.
+        // An answer that cannot be read is asked again: the restore would take its values for the account's.
         UserData cloudData;
         cloudData.m_UniqueUserID = linkedId;
-        cloudData.LoadUserDataFromServer(file.text, true);
+        if (!cloudData.LoadUserDataFromServer(file.text, true))
+            return RetryAccountStep(&UserAccountManager::VerifyAndroidAndIDFA);
         OpenChooseAccountPanel(cloudData);
     };
     GetUserFile(linkedId, {this, offerAccount});
@@ -199,14 +203,14 @@ void UserAccountManager::GetLastUpdatedUserData(const std::string& uid) {
 }
 
 void UserAccountManager::HandleLastUserFile(const CloudRead& file) {
-    if (file.IsFailed())
+    // Without the device that it names, a file that cannot be read would pass for this device's own.
+    UserData lastSave;
+    if (file.IsFailed() || (HasText(file) && !lastSave.LoadUserDataFromServer(file.text, true)))
         return RetryAccountStep(&UserAccountManager::FetchOwnUserFile);
     m_IsCheckingOwner = false;
 
-    m_LastSaveUserData = {};
-    if (HasText(file)) {
-        m_LastSaveUserData.LoadUserDataFromServer(file.text, true);
-    } else {
+    m_LastSaveUserData = std::move(lastSave);
+    if (!HasText(file)) {
         m_LastSaveUserData.m_Udid = m_CachedDeviceUniqueID;
         m_LastSaveUserData.SetSocialLogin(SocialNetworkEnum::NONE, kNoId);
     }

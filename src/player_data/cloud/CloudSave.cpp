@@ -5,17 +5,20 @@
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
 
+#include <algorithm>
+
 namespace plink {
 
 namespace {
 
 constexpr float kCooldownSeconds = 5.0f;
+constexpr float kLongestCooldownSeconds = 300.0f;
 constexpr int kFirstSaveAgeSeconds = 300;
 
 } // namespace
 
 CloudSave::CloudSave(SaveFileType saveType)
-    : m_SaveType(saveType), m_CooldownTimer(kCooldownSeconds),
+    : m_SaveType(saveType), m_BackOff(kCooldownSeconds, kLongestCooldownSeconds), m_CooldownTimer(kCooldownSeconds),
       m_IsChanged(PlayerPreferenceInterface::Instance()->IsCloudSavePending(saveType)) {
     CheckCooldownTimer();
 }
@@ -27,7 +30,8 @@ void CloudSave::CheckCooldownTimer() {
 
 void CloudSave::SetIsChanged() {
     m_IsChanged = true;
-    m_CooldownTimer = kCooldownSeconds;
+    // A change made while the cloud refuses does not hurry the next try.
+    m_CooldownTimer = m_BackOff.Wait();
     SetPending(true);
 }
 
@@ -49,7 +53,7 @@ bool CloudSave::IsCanSaveNow() {
 void CloudSave::Saved() {
     m_IsChanged = false;
     m_IsFirstSave = false;
-    m_CooldownTimer = kCooldownSeconds;
+    m_CooldownTimer = m_BackOff.Wait();
     PlayerPreferenceInterface::Instance()->SetCloudLastSavedTimestamp(m_SaveType,
                                                                       TimeUtility::GetCurrentTimeStampInSeconds());
 }
@@ -59,16 +63,20 @@ void CloudSave::StartUploading() {
     m_IsDeferred = false;
 }
 
-void CloudSave::FinishUploading(bool isSuccess) {
+void CloudSave::FinishUploading(bool isSuccess, bool isOnline) {
     // An upload of the account that was here before a wipe is nothing to this throttle.
     if (!IsUploading())
         return;
     --m_UploadsUnderWay;
     if (!isSuccess) {
+        if (isOnline)
+            m_BackOff.Fail();
         m_IsFirstSave = false;
         SetIsChanged();
         return;
     }
+    m_BackOff.Succeed();
+    m_CooldownTimer = std::min(m_CooldownTimer, kCooldownSeconds);
     if (IsUploading())
         return;
     RefreshLastSaveUserData();

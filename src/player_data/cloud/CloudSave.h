@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player_data/cloud/BackOff.h"
 #include "player_data/saves/SaveFileType.h"
 
 #include <string>
@@ -11,7 +12,8 @@ namespace plink {
 // made by UserAccountManager.
 //
 // A change stays noted on the device until an upload that holds it has succeeded, so neither a failed request nor the
-// end of the game leaves the cloud behind for good.
+// end of the game leaves the cloud behind for good. While the cloud refuses, the quiet time doubles with each failed
+// upload, up to five minutes, and a successful one brings it back to five seconds.
 class CloudSave {
 public:
     // Begins as changed when an earlier run left the kind unsent.
@@ -24,8 +26,9 @@ public:
     bool IsCanSaveNow();
 
     void StartUploading();
-    // A failure counts as a new change.
-    void FinishUploading(bool isSuccess);
+    // A failure counts as a new change. One while the device is offline does not lengthen the quiet time, since the
+    // save loop already waits for the network.
+    void FinishUploading(bool isSuccess, bool isOnline = true);
     bool IsUploading() const { return m_UploadsUnderWay > 0; }
 
     // USER only: the text of the latest upload. When that succeeds, it becomes UserAccountManager::m_LastSaveUserData.
@@ -38,6 +41,7 @@ private:
     void RefreshLastSaveUserData() const;
 
     SaveFileType m_SaveType;
+    BackOff m_BackOff;
     float m_CooldownTimer;
     int m_UploadsUnderWay = 0;
     bool m_IsChanged = false;

@@ -194,7 +194,7 @@ void Connection::UploadThrottled(SaveFileType saveType, const std::string& uid, 
     if (!MayUploadFor(uid))
         return RefuseUpload(std::move(action));
     const auto finish = [this, saveType, action](bool isSuccess) {
-        GetCloudSave(saveType).FinishUploading(isSuccess);
+        GetCloudSave(saveType).FinishUploading(isSuccess, m_IsInternetConnected);
         action(isSuccess);
     };
     GetCloudSave(saveType).StartUploading();

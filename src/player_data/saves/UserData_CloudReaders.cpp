@@ -1,4 +1,5 @@
 #include "economy/achievements/AchievementsDataManager.h"
+#include "economy/calendar/LocalDay.h"
 #include "foundation/settings/Global_GameSettings.h"
 #include "foundation/utilities/EnumNames.h"
 #include "player_data/account/UserData.h"
@@ -16,6 +17,10 @@ constexpr std::size_t kBuildingFieldCount = 7;
 
 PlayerPreferenceInterface& Preferences() {
     return *PlayerPreferenceInterface::Instance();
+}
+
+bool IsDate(std::string_view text) {
+    return LocalDay::Midnight(std::string(text)) >= 0.0;
 }
 
 // Reads the entries between the separators in turn, up to the first that fails.
@@ -139,7 +144,8 @@ bool ReadAchievement(std::string_view entry) {
 
 bool ReadDailyEntry(std::string_view entry) {
     if (!entry.starts_with("DAILYQUEST")) {
-        if (entry.size() > SaveTextReader::kMaxFieldLength)
+        // Anything else taken for the day would have the dailies begin afresh.
+        if (entry.size() > SaveTextReader::kMaxFieldLength || !IsDate(entry))
             return false;
         Preferences().SetLastDailyAchievementDate(std::string(entry));
         return true;
@@ -214,14 +220,15 @@ bool ReadQuestEntry(std::string_view entry) {
 
 // --- Calendars and skins
 
-// A calendar from which nothing has been collected has no date, and changes nothing.
+// A calendar from which nothing has been collected has no date, and changes nothing. Any other text that is not an
+// id, a day and a date cannot be read: taken for an empty calendar, it would pay the day's reward again.
 bool ReadCalendar(std::string_view text, auto store) {
     SaveTextReader fields(text, ";");
-    if (fields.Count() != 3)
-        return true;
     int id = 0, day = 0;
+    if (fields.Count() != 3)
+        return text.empty() || (fields.Count() == 2 && text.ends_with(';') && fields.Read(id, day));
     std::string date;
-    if (!fields.Read(id, day, date))
+    if (!fields.Read(id, day, date) || !IsDate(date))
         return false;
     store(id, day, std::move(date));
     return true;
@@ -369,7 +376,7 @@ bool UserData::LoadSeasonalCurrencyDataFromServer(std::string_view downloadData)
 bool UserData::LoadPrestigeCurrencyDataFromServer(std::string_view downloadData) {
     SaveTextReader fields(downloadData, ";");
     if (fields.Count() != 2)
-        return true;
+        return downloadData.empty();
     int available = 0, lifetime = 0;
     if (!fields.Read(available, lifetime))
         return false;

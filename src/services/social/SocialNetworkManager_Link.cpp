@@ -136,10 +136,12 @@ void SocialNetworkManager::Bind(const Credentials& login) {
 
 void SocialNetworkManager::OfferTransfer(const SocialStructure& socialAccount, const std::string& userFile,
                                          const Credentials& login) {
-    HideLoading();
     UserData cloudData;
     cloudData.m_UniqueUserID = socialAccount.uid;
-    cloudData.LoadUserDataFromServer(userFile, true);
+    // The transfer writes this record back as the account's user file.
+    if (!cloudData.LoadUserDataFromServer(userFile, true))
+        return Refuse(kLinkFailed);
+    HideLoading();
     if (auto* transfer = UI_Panel::Open<UI_TransferAccount>(PanelEnum::UI_TransferAccount))
         return transfer->Init(socialAccount, Account().GetUID(), Account().GetCurrentUdid(), cloudData, login.token,
                               login.expiry);
