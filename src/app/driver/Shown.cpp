@@ -204,8 +204,11 @@ void Dump(std::ostream& out) {
                            widget.object->Name(), min.x, 1.0f - max.y, max.x, 1.0f - min.y);
         if (!widget.text.empty())
             out << " \"" << Strings::ReplaceAll(widget.text, "\n", "\\n") << '"';
+        // A widget that takes touches but does nothing with them still keeps them from what lies beneath.
+        const bool blocks = !widget.pressable && Pointer::WidgetAt(widget.rect.Center()) == widget.object;
         out << (covered            ? " covered"
                 : widget.pressable ? " pressable"
+                : blocks           ? " blocks"
                                    : "")
             << (widget.overflows ? " overflows" : "") << '\n';
     }

@@ -2,6 +2,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/ui/Inspection.h"
 #include "foundation/text/Strings.h"
+#include "presentation/camera/PlinkCameraManager.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>
@@ -38,6 +39,16 @@ protected:
     }
 
     std::string State(std::string_view key) const { return m_Driver.StateOf(key); }
+
+    // What the command says when it fails.
+    std::string Failure(std::string_view line) {
+        try {
+            Play(line);
+        } catch (const CommandFailure& failure) {
+            return failure.what();
+        }
+        return "it did not fail";
+    }
 
     std::string Dumped() {
         m_Printed.str("");
@@ -121,6 +132,23 @@ TEST_F(TouchRouteTest, AFingerPopsABubbleAnywhereOnItsPictureForFiveTaps) {
         EXPECT_EQ(State("rudar"), std::to_string(std::stoi(rudar) + 5 * std::stoi(State("tap_rate"))));
         Play("see-no Middle/Balloon");
     }
+}
+
+// `tap` goes where a finger would, and reaches a 3D object only where it shows, uncovered, and takes the press.
+TEST_F(TouchRouteTest, TapReachesA3DObjectOnlyWhereAFingerWould) {
+    Play("skip-tutorial\n fill-troops 1\n wait 1");
+    EXPECT_THAT(Failure("tap Grass_1"), testing::HasSubstr("takes no touches now"));
+    Play("tap Settings");
+    EXPECT_THAT(Failure("tap TROOP_TIKO_01_1STAR"), testing::HasSubstr("covered"));
+    Play("unwind\n remember\n tap TROOP_TIKO_01_1STAR\n wait 0.1");
+    EXPECT_TRUE(PlinkCameraManager::Instance()->m_ViewingTroop);
+    // The camera goes to the troop at once, and a touch counts for the island only in the normal view.
+    Play("expect taps before");
+    // `dump` lists the 3D objects that take touches now: the tiles only in edit mode.
+    Play("unwind");
+    EXPECT_THAT(Dumped(), testing::Not(testing::HasSubstr("Grass_1 [")));
+    Play("tap EditMode");
+    EXPECT_THAT(Dumped(), testing::HasSubstr("Grass_1 ["));
 }
 
 } // namespace
