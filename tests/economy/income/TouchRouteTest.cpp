@@ -151,5 +151,15 @@ TEST_F(TouchRouteTest, TapReachesA3DObjectOnlyWhereAFingerWould) {
     EXPECT_THAT(Dumped(), testing::HasSubstr("Grass_1 ["));
 }
 
+TEST_F(TouchRouteTest, ADragTurnsTheIslandOnlyIfItBeganOnTheIsland) {
+    Play("skip-tutorial");
+    const float& yaw = PlinkCameraManager::Instance()->m_RotationAngle;
+    const float before = yaw;
+    Play("drag 0.09 0.125 0.6 0.3");
+    EXPECT_EQ(yaw, before) << "from the quest button";
+    Play("drag 0.3 0.4 0.8 0.4");
+    EXPECT_NE(yaw, before);
+}
+
 } // namespace
 } // namespace plink
