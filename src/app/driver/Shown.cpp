@@ -204,12 +204,16 @@ void Dump(std::ostream& out) {
                            widget.object->Name(), min.x, 1.0f - max.y, max.x, 1.0f - min.y);
         if (!widget.text.empty())
             out << " \"" << Strings::ReplaceAll(widget.text, "\n", "\\n") << '"';
-        // A widget that takes touches but does nothing with them still keeps them from what lies beneath.
-        const bool blocks = !widget.pressable && Pointer::WidgetAt(widget.rect.Center()) == widget.object;
-        out << (covered            ? " covered"
-                : widget.pressable ? " pressable"
-                : blocks           ? " blocks"
-                                   : "")
+        // A widget that takes touches but does nothing with them still keeps them from what lies beneath. One whose
+        // listener is no widget, such as a bubble's picture, is pressed all the same.
+        const Vec2 middle = widget.rect.Center();
+        const bool takes = !widget.pressable && Pointer::WidgetAt(middle) == widget.object;
+        const SceneObject* listener = takes ? Pointer::ListenerAt(middle) : nullptr;
+        const bool pressed = listener && !listener->GetWidget() && TakesPresses(*listener);
+        out << (covered                       ? " covered"
+                : widget.pressable || pressed ? " pressable"
+                : takes                       ? " blocks"
+                                              : "")
             << (widget.overflows ? " overflows" : "") << '\n';
     }
     // The 3D objects that take touches now, with where their touch shape shows.
