@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kWorldSize = 1.25f;
 constexpr float kCanvasSize = 128.0f;
-// A fingertip is wider than a far bubble, so the touch reaches a little beyond the picture.
-constexpr float kTouchReach = 1.3f;
 // Nearer to the camera than this, a bubble keeps its size on the screen, or it would dwarf a troop that is viewed.
 constexpr float kFullSizeDistance = 12.0f;
 
@@ -47,7 +45,6 @@ void UI_SpeechBubble::Build(SceneObject& root) {
     canvas.SetInWorld(Vec2(kCanvasSize), kWorldSize / kCanvasSize);
     Image& balloon = kit::AddImage({canvas, "Balloon"}, "effects/bubble");
     balloon.SetTakesTouches(true);
-    balloon.SetMinTouchSize(kCanvasSize * kTouchReach);
     kit::AddPopIn(balloon.Owner());
     bubble.m_DisplayImage = kit::AddIcon({balloon, "Icon", At::Center(70, 70).Moved(0, 11)});
     kit::AddPulse(bubble.m_DisplayImage->Owner());
