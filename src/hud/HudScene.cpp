@@ -94,6 +94,8 @@ void AddHud(SceneObject& root) {
     BuildCurrencyDisplay(hud);
     BuildMenuFrame(hud);
     hud.m_IPhoneXBottom = AddImage({*hud.m_MainCanvas, "BottomBar", At::Bottom(kBottomBarHeight)}, HudPicture("plank"));
+    // A solid plank: a touch on it reaches nothing behind, a troop or a bubble no more than the island.
+    hud.m_IPhoneXBottom->SetTakesTouches(true);
     BuildProgressBar(hud, root.GetInChildren<HQ_RuntimeData>());
     BuildUnlockFeedback(hud);
 }

@@ -150,12 +150,17 @@ bool IsIslandLoading() {
            UI_Panel::Instance()->IsLoadingScreenShowing();
 }
 
-// The island with its HUD, the menu down, and nothing over it.
-bool IsOnMainScreen() {
+bool IsViewingTroop() {
+    return PlinkCameraManager::HasInstance() && PlinkCameraManager::Instance()->m_ViewingTroop;
+}
+
+// The island with its HUD, the menu down, and nothing over it; and, unless it is allowed, the camera at home rather
+// than close to a troop that was tapped.
+bool IsOnMainScreen(bool viewingTroop = false) {
     const bool staticCamera = !PlinkCameraManager::HasInstance() ||
                               PlinkCameraManager::Instance()->m_CameraMode == PlinkCameraManager::CameraMode::STATIC;
     return !IsIslandLoading() && !UI_Panel::Instance()->IsPopUpShowing() && !UI_DialogueScript::IsAnyOpen() &&
-           staticCamera && Shown::Has({"MenuArrow"}) && !Shown::Has({"TabHQ"});
+           staticCamera && Shown::Has({"MenuArrow"}) && !Shown::Has({"TabHQ"}) && (viewingTroop || !IsViewingTroop());
 }
 
 // What a press of the back key could change.
@@ -218,6 +223,7 @@ void Driver::Unwind(const Command&) {
                                              {"UI_PrivacyPolicy/Agree"}};
     static const Command::Word kGoingOn[] = {{"Confirm"}, {"Yes"}};
     static const Command::Word kMenuArrow[] = {{"MenuArrow"}};
+    static const Command::Word kResetCamera[] = {{"ResetCamera"}};
     const auto tapFirst = [this](std::span<const Command::Word> buttons) {
         for (const Command::Word& button : buttons) {
             if (const auto point = Shown::FindTouchPoint(button)) {
@@ -237,6 +243,12 @@ void Driver::Unwind(const Command&) {
         }
         if (IsIslandLoading()) {
             if (!tapFirst(kLeaving))
+                RunSeconds(kUnwindPauseSeconds);
+            continue;
+        }
+        // Where the back key would ask to quit, the camera's own button brings it home.
+        if (IsOnMainScreen(true)) {
+            if (!tapFirst(kResetCamera))
                 RunSeconds(kUnwindPauseSeconds);
             continue;
         }

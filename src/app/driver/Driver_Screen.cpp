@@ -15,7 +15,6 @@ namespace plink {
 
 namespace {
 
-constexpr int kFinger = 0;
 constexpr int kDragFrames = 10;
 constexpr int kFlingFrames = 3;
 // A finger that rests this long before it lifts leaves nothing gliding.
@@ -43,15 +42,18 @@ void Driver::Touch(Vec2 position) {
     Swipe(position, position, 0, 0);
 }
 
+// As the window feeds a mouse: the game cannot tell the driver's touch from the player's.
 void Driver::Swipe(Vec2 from, Vec2 to, int frames, int restFrames) {
-    InputFeed::TouchDown(kFinger, from);
+    InputFeed::MouseMove(from);
+    InputFeed::SetButton(MouseButton::Left, true);
     RunFrames(1);
     for (int frame = 1; frame <= frames; ++frame) {
-        InputFeed::TouchMove(kFinger, Lerp(from, to, float(frame) / float(frames)));
+        InputFeed::MouseMove(Lerp(from, to, float(frame) / float(frames)));
         RunFrames(1);
     }
     RunFrames(restFrames);
-    InputFeed::TouchUp(kFinger, to);
+    InputFeed::MouseMove(to);
+    InputFeed::SetButton(MouseButton::Left, false);
     RunFrames(1);
 }
 

@@ -53,24 +53,57 @@ std::optional<Vec2> FindPointIn(const Rect& rect, Reaches reaches) {
     return std::nullopt;
 }
 
-std::optional<Vec2> PointOn(SceneObject& object, const std::vector<VisibleWidget>& widgets) {
-    return FindPointIn(object.GetWidget()->ScreenRect(), [&](Vec2 point) {
-        const SceneObject* listener = Pointer::ListenerAt(point);
-        const auto reached = std::ranges::find(widgets, listener, &VisibleWidget::object);
-        return reached != widgets.end() && reached->pressable && object.IsWithin(*listener);
-    });
+// A touch there is the target's: it lands on a control that holds the target, or, for a listener that is no widget
+// (a bubble in the world), on the target itself.
+bool Reaches(const SceneObject& target, Vec2 point, const std::vector<VisibleWidget>& widgets) {
+    const SceneObject* listener = Pointer::ListenerAt(point);
+    if (!listener || !Pointer::IsTakenAt(point))
+        return false;
+    if (const auto reached = std::ranges::find(widgets, listener, &VisibleWidget::object); reached != widgets.end())
+        return reached->pressable && target.IsWithin(*listener);
+    const SceneObject* landing = Pointer::ObjectAt(point);
+    return landing && landing->IsWithin(target);
 }
 
-std::optional<Vec2> PointOn(const Collider& collider) {
-    const SceneObject& object = collider.Owner();
+std::optional<Vec2> PointOn(SceneObject& object, const std::vector<VisibleWidget>& widgets) {
+    return FindPointIn(object.GetWidget()->ScreenRect(), [&](Vec2 point) { return Reaches(object, point, widgets); });
+}
+
+// Where the collider's box shows on the screen.
+Rect ScreenRectOf(const Collider& collider) {
     const Bounds& box = collider.LocalBounds();
     Rect rect{Vec2(1e9f), Vec2(-1e9f)};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 local = box.min + box.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
-        const Vec2 point(Camera::Main()->WorldToScreenPoint(object.ToWorldPoint(local)));
+        const Vec2 point(Camera::Main()->WorldToScreenPoint(collider.Owner().ToWorldPoint(local)));
         rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
     }
-    return FindPointIn(rect, [&](Vec2 point) { return Pointer::ObjectAt(point) == &object; });
+    return rect;
+}
+
+// Whether a press on the object would do anything now, such as a tile's outside edit mode would not.
+bool TakesPresses(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        bool listens = false;
+        for (const auto& component : above->Components()) {
+            const auto* listener = dynamic_cast<const PointerListener*>(component.get());
+            if (listener && component->IsRunning()) {
+                listens = true;
+                if (listener->TakesPresses())
+                    return true;
+            }
+        }
+        if (listens)
+            return false;
+    }
+    return false;
+}
+
+std::optional<Vec2> PointOn(const Collider& collider) {
+    if (!TakesPresses(collider.Owner()))
+        return std::nullopt;
+    return FindPointIn(ScreenRectOf(collider),
+                       [&](Vec2 point) { return Pointer::ObjectAt(point) == &collider.Owner(); });
 }
 
 bool LooksLikeAnId(std::string_view text) {
@@ -126,6 +159,9 @@ Vec2 TouchPoint(const Command::Word& target) {
             throw CommandFailure(fmt::format("{} is covered by {}", target.text, cover->Path()));
         throw CommandFailure(target.text + " is disabled or takes no touches");
     }
+    for (const Collider* collider : CollidersNamed(target))
+        if (!TakesPresses(collider->Owner()))
+            throw CommandFailure(target.text + " takes no touches now");
     throw CommandFailure(target.text + (Has(target) ? " is covered or off the screen" : " is not shown"));
 }
 
@@ -172,11 +208,32 @@ void Dump(std::ostream& out) {
                            widget.object->Name(), min.x, 1.0f - max.y, max.x, 1.0f - min.y);
         if (!widget.text.empty())
             out << " \"" << Strings::ReplaceAll(widget.text, "\n", "\\n") << '"';
-        out << (covered            ? " covered"
-                : widget.pressable ? " pressable"
-                                   : "")
+        // A widget that takes touches but does nothing with them still keeps them from what lies beneath. One whose
+        // listener is no widget, such as a bubble's picture, is pressed all the same.
+        const Vec2 middle = widget.rect.Center();
+        const bool takes = !widget.pressable && Pointer::WidgetAt(middle) == widget.object;
+        const SceneObject* listener = takes ? Pointer::ListenerAt(middle) : nullptr;
+        const bool pressed = listener && !listener->GetWidget() && TakesPresses(*listener);
+        out << (covered                       ? " covered"
+                : widget.pressable || pressed ? " pressable"
+                : takes                       ? " blocks"
+                                              : "")
             << (widget.overflows ? " overflows" : "") << (widget.breaksWord ? " breaks a word" : "")
             << (widget.cut ? " cut" : "") << '\n';
+    }
+    // The 3D objects that take touches now, with where their touch shape shows.
+    const Rect screen{Vec2(0.0f), Screen::Size()};
+    for (const Collider* collider : RunningSet<Collider>::All()) {
+        const Rect rect = Camera::Main() ? ScreenRectOf(*collider).Intersection(screen) : Rect{};
+        if (rect.IsEmpty() || !TakesPresses(collider->Owner()))
+            continue;
+        const SceneObject& object = collider->Owner();
+        const bool reached =
+            FindPointIn(rect, [&](Vec2 point) { return Pointer::ObjectAt(point) == &object; }).has_value();
+        out << fmt::format("{}/{} [{:.2f} {:.2f} {:.2f} {:.2f}] 3d {}\n",
+                           object.Parent() ? object.Parent()->Name() : "", object.Name(), rect.min.x / screen.max.x,
+                           1.0f - rect.max.y / screen.max.y, rect.max.x / screen.max.x,
+                           1.0f - rect.min.y / screen.max.y, reached ? "pressable" : "covered");
     }
 }
 

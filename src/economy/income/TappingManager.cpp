@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/GlobalEvents.h"
 #include "hud/PlayerUIManager.h"
@@ -32,7 +33,9 @@ CameraMode CurrentCameraMode() {
     return PlinkCameraManager::HasInstance() ? PlinkCameraManager::Instance()->m_CameraMode : CameraMode::STATIC;
 }
 
-// Before the tutorial the HUD is not shown, so its areas count too.
+// A touch that a widget took, be it a button, a bubble or a layer that covers the island, is the widget's alone. The
+// HUD's areas that take no touches count as the HUD's too, but before the tutorial the HUD is not shown, so they count
+// as the island.
 bool IsTappable(Vec2 position) {
     return !PlayerUIManager::HasInstance() || PlayerUIManager::Instance()->IsPositionTappable(position) ||
            PlayerPreference::GetTutorialStarted() == 0;
@@ -70,7 +73,7 @@ void TappingManager::ReadTouches() {
     if (CurrentCameraMode() != CameraMode::STATIC || UI_Panel::CoversIsland())
         return;
     for (const Touch& touch : Input::Touches()) {
-        if (touch.phase == TouchPhase::Began && IsTappable(touch.position))
+        if (touch.phase == TouchPhase::Began && !Pointer::WasTaken(touch) && IsTappable(touch.position))
             Plink(touch.position);
     }
 }

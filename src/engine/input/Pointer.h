@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Handle.h"
 
 namespace plink {
@@ -35,6 +36,8 @@ public:
     // The touch ended over the object that it pressed. It comes after a drag too, unless a DragListener on another
     // object (a scroll view) took the touch over.
     virtual void OnPointerClick(const PointerEvent&) {}
+    // Whether a press would do anything now; a 3D object may take presses only in some modes of the game.
+    virtual bool TakesPresses() const { return true; }
 };
 
 // A second base for a component that takes drags and the wheel. Found as a PointerListener is.
@@ -60,6 +63,11 @@ public:
     static SceneObject* ObjectAt(Vec2 position);
     // The object whose PointerListeners a touch there would reach, or null.
     static SceneObject* ListenerAt(Vec2 position);
+    // Whether a widget keeps a touch there to itself: any widget that takes touches does, a button as much as a layer
+    // that covers the screen. A touch that reaches the 3D world is also the game's, for a tap on the world itself.
+    static bool IsTakenAt(Vec2 position);
+    // Whether a widget took the touch when it came down.
+    static bool WasTaken(const Touch& touch);
 };
 
 } // namespace plink

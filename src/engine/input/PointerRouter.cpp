@@ -15,20 +15,6 @@ namespace {
 
 constexpr float kDragThresholdScreenWidths = 0.018f;
 
-struct Landing {
-    SceneObject* object = nullptr;
-    Vec3 worldPoint{0.0f};
-};
-
-Landing Land(Vec2 position) {
-    if (SceneObject* widget = HitTestWidgets(position))
-        return {widget};
-    if (const Camera* camera = Camera::Main())
-        if (const auto hit = Collider::Cast(camera->ScreenPointToRay(position)); hit && hit->collider->Owner().IsLive())
-            return {&hit->collider->Owner(), hit->point};
-    return {};
-}
-
 template <class Listener>
 Listener* AsListener(Component& component) {
     return component.IsRunning() && !component.IsDestroyRequested() ? dynamic_cast<Listener*>(&component) : nullptr;
@@ -41,6 +27,22 @@ SceneObject* FindListener(SceneObject* object) {
             if (AsListener<Listener>(*component))
                 return object;
     return nullptr;
+}
+
+struct Landing {
+    SceneObject* object = nullptr;
+    Vec3 worldPoint{0.0f};
+    // By a widget, which keeps the touch to itself.
+    bool taken = false;
+};
+
+Landing Land(Vec2 position) {
+    if (SceneObject* widget = HitTestWidgets(position))
+        return {widget, Vec3(0.0f), true};
+    if (const Camera* camera = Camera::Main())
+        if (const auto hit = Collider::Cast(camera->ScreenPointToRay(position)); hit && hit->collider->Owner().IsLive())
+            return {&hit->collider->Owner(), hit->point};
+    return {};
 }
 
 // A covered game still hears of the touches that it was holding. A scene that is being replaced hears nothing more.
@@ -86,7 +88,8 @@ PointerRouter::Gesture PointerRouter::Begin(const Touch& touch) {
                      .hit = landing.object,
                      .worldPoint = landing.worldPoint},
                     FindListener<PointerListener>(landing.object),
-                    FindListener<DragListener>(landing.object)};
+                    FindListener<DragListener>(landing.object),
+                    landing.taken};
     Tell(gesture.pressed, &PointerListener::OnPointerDown, gesture.event);
     Tell(gesture.dragged, &DragListener::OnDragPress, gesture.event);
     return gesture;
@@ -117,6 +120,11 @@ void PointerRouter::End(const Gesture& gesture, bool cancelled) {
         Tell(gesture.dragged, &DragListener::OnDragEnd, gesture.event);
 }
 
+bool PointerRouter::WasTaken(int touchId) const {
+    const auto gesture = std::ranges::find(m_Gestures, touchId, [](const Gesture& g) { return g.event.touchId; });
+    return gesture != m_Gestures.end() && gesture->taken;
+}
+
 void PointerRouter::RouteWheel() {
     if (Input::Wheel() == 0.0f)
         return;
@@ -141,6 +149,14 @@ SceneObject* Pointer::ObjectAt(Vec2 position) {
 
 SceneObject* Pointer::ListenerAt(Vec2 position) {
     return FindListener<PointerListener>(ObjectAt(position));
+}
+
+bool Pointer::IsTakenAt(Vec2 position) {
+    return Land(position).taken;
+}
+
+bool Pointer::WasTaken(const Touch& touch) {
+    return Local<PointerRouter>().WasTaken(touch.id);
 }
 
 } // namespace plink

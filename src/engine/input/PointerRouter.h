@@ -12,12 +12,14 @@ namespace plink {
 class PointerRouter {
 public:
     void Route();
+    bool WasTaken(int touchId) const;
 
 private:
     struct Gesture {
         PointerEvent event;
         Handle<SceneObject> pressed;
         Handle<SceneObject> dragged;
+        bool taken = false;
     };
 
     static Gesture Begin(const Touch& touch);

@@ -88,6 +88,7 @@ void BuildTopBar(PlayerUIManager& hud, UI_Transition_Interface& screens) {
     beam.SetTakesTouches(true);
     bar.m_TopBarBackground = beam;
     hud.m_IPhoneXTop = AddImage({beam, "NotchBar", At::Top(kNotchHeight).Moved(0, kNotchHeight)}, HudPicture("plank"));
+    hud.m_IPhoneXTop->SetTakesTouches(true);
 
     Widget& row = AddRow({root, "Row", At::Fill().Inset(kWideGap, kGap)}, 12);
     BuildNamePlate(bar, row, screens);

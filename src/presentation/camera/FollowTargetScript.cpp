@@ -14,15 +14,20 @@ constexpr float kBuildingZoom = 0.1f;
 
 } // namespace
 
-void FollowTargetScript::FollowThis() {
+bool FollowTargetScript::TakesPresses() const {
     using enum PlinkCameraManager::CameraMode;
-    if (!PlinkCameraManager::HasInstance() || Input::TouchCount() > 1)
-        return;
-    PlinkCameraManager& camera = *PlinkCameraManager::Instance();
+    if (!PlinkCameraManager::HasInstance())
+        return false;
+    const PlinkCameraManager& camera = *PlinkCameraManager::Instance();
     // The camera remembers its last target after letting go of it, so the target counts only while it is followed.
     const bool followsAnother = camera.m_CameraMode == FOLLOW && camera.GetFollowTarget() != &Owner();
-    if (camera.m_CameraMode != PICTURE && !followsAnother)
+    return camera.m_CameraMode == PICTURE || followsAnother;
+}
+
+void FollowTargetScript::FollowThis() {
+    if (!PlinkCameraManager::HasInstance() || Input::TouchCount() > 1 || !TakesPresses())
         return;
+    PlinkCameraManager& camera = *PlinkCameraManager::Instance();
     if (const auto* troop = Owner().Get<Troop_DataScript>())
         camera.FollowTarget(Owner(), troop->m_FollowZoomValue, troop->m_IsGroundUnit);
     else

@@ -11,6 +11,8 @@ public:
     void FollowThis();
 
     void OnPointerClick(const PointerEvent&) override { FollowThis(); }
+    // Only in picture mode, or while another is followed.
+    bool TakesPresses() const override;
 };
 
 } // namespace plink

@@ -1,6 +1,7 @@
 #include "presentation/camera/PlinkCameraManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/input/HalyardInputManager.h"
 #include "hud/PlayerUIManager.h"
@@ -44,9 +45,10 @@ void PlinkCameraManager::ReadInput() {
     }
 }
 
+// In the normal view a drag turns the island only if it began on the island, not on a button.
 void PlinkCameraManager::ReadDrag(const Touch& touch) {
     if (m_CameraMode == CameraMode::STATIC && PlayerUIManager::HasInstance() &&
-        !PlayerUIManager::Instance()->IsPositionTappable(touch.position))
+        (Pointer::WasTaken(touch) || !PlayerUIManager::Instance()->IsPositionTappable(touch.position)))
         return;
     const bool begins = !std::exchange(m_MoveCameraActive, true);
     if (m_CameraMode == CameraMode::EDIT) {

@@ -3,6 +3,7 @@
 #include "economy/hq/HQ_RuntimeData.h"
 #include "economy/income/TappingManager.h"
 #include "engine/assets/Models.h"
+#include "engine/input/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +22,7 @@ constexpr float kPedestalHeight = 1.0f;
 // Above the head's base, at its full size.
 constexpr float kHeadMiddle = 1.6f;
 constexpr float kHeadTop = 3.5f;
+constexpr float kHeadTouchRadius = 1.7f;
 
 // Plays one clip while the bool is set and another while it is not.
 Animator& AddSwitchedAnimator(SceneObject& object, const char* idleClip, const char* parameter, const char* clip) {
@@ -71,6 +73,11 @@ void AddHQHead(SceneObject& root) {
     moves.AddTransition("LevelUp", "Idle").AtEnd();
     controller.m_SecondHeadAnimator = moves;
     hq.Add<IslandHeadManager>().m_IslandHeadMeshRenderer = Models::AddTo(head, "island/head_basic");
+
+    // A touch on the head is the island's tap. The head stops it, so that it cannot reach a troop behind.
+    SceneObject& touchShape = mover.AddChild("TouchShape");
+    touchShape.SetLocalPosition(kUp * kHeadMiddle);
+    touchShape.Add<Collider>().SetSphere(Vec3(0.0f), kHeadTouchRadius);
 
     SceneObject& solid = growth.AddChild("CameraRepulsor");
     solid.SetLocalPosition(kUp * kHeadMiddle);

@@ -4,7 +4,6 @@
 #include "engine/assets/Pictures.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/kit/Kit.h"
@@ -37,14 +36,15 @@ void UI_SpeechBubble::Build(SceneObject& root) {
     for (const std::string& path : Pictures::List("effects/speech/"))
         bubble.m_SpeechSprite.push_back(Pictures::Find(path));
 
-    // The object is at the tip of the bubble's tail. The touch reaches a little beyond the picture.
+    // The object is at the tip of the bubble's tail. A finger pops it anywhere on its picture, which is where the
+    // player sees it, and the touch goes no further: to the island, or a troop behind it.
     bubble.m_Body = root.AddChild("Body");
     SceneObject& middle = bubble.m_Body->AddChild("Middle");
     middle.SetLocalPosition(kUp * (kWorldSize / 2.0f));
-    middle.Add<Collider>().SetSphere(Vec3(0.0f), kWorldSize * 0.65f);
     auto& canvas = middle.Add<Canvas>();
     canvas.SetInWorld(Vec2(kCanvasSize), kWorldSize / kCanvasSize);
     Image& balloon = kit::AddImage({canvas, "Balloon"}, "effects/bubble");
+    balloon.SetTakesTouches(true);
     kit::AddPopIn(balloon.Owner());
     bubble.m_DisplayImage = kit::AddIcon({balloon, "Icon", At::Center(70, 70).Moved(0, 11)});
     kit::AddPulse(bubble.m_DisplayImage->Owner());

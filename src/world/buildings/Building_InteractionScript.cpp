@@ -36,6 +36,12 @@ void Building_InteractionScript::SetInHand(bool inHand) {
     Owner().Get<Collider>()->SetEnabled(!inHand);
 }
 
+// Outside edit mode a building is part of the island, which a touch taps.
+bool Building_InteractionScript::TakesPresses() const {
+    return m_Interactable && PlinkCameraManager::HasInstance() &&
+           PlinkCameraManager::Instance()->m_CameraMode == PlinkCameraManager::CameraMode::EDIT;
+}
+
 // A drag slides the ground along with the finger, so it ends on the building on which it began: that is no tap.
 void Building_InteractionScript::OnPointerClick(const PointerEvent& event) {
     constexpr auto kEdit = PlinkCameraManager::CameraMode::EDIT;

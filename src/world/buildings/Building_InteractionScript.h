@@ -15,6 +15,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerClick(const PointerEvent& event) override;
+    bool TakesPresses() const override;
 
     bool m_IsMovable = true;
     bool m_Interactable = false;

@@ -56,6 +56,12 @@ void Tile_InteractionScript::OnDisable() {
         Global_TilePoolManager::Instance()->UnregisterActiveTile(Owner());
 }
 
+// Outside edit mode a tile is the island itself.
+bool Tile_InteractionScript::TakesPresses() const {
+    return PlinkCameraManager::HasInstance() &&
+           PlinkCameraManager::Instance()->m_CameraMode == PlinkCameraManager::CameraMode::EDIT;
+}
+
 void Tile_InteractionScript::OnPointerClick(const PointerEvent&) {
     constexpr auto kEdit = PlinkCameraManager::CameraMode::EDIT;
     TileDataRuntime* tile = GetLinkedRuntime();

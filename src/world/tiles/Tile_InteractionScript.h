@@ -17,6 +17,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerClick(const PointerEvent& event) override;
+    bool TakesPresses() const override;
 
     bool m_PlayerDistrictTile = false;
 };

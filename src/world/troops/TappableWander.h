@@ -12,6 +12,8 @@ public:
     bool IsBeingViewed() const { return m_BeingViewed; }
 
     void OnPointerDown(const PointerEvent& event) override;
+    // Whether a tap would stop it and bring the camera now.
+    bool TakesPresses() const override { return TakesTaps(); }
 
     // Seconds for which the camera stays with a moving troop; longer once the player has turned it.
     float m_InteractZoomDuration = 2.0f, m_ExtendedZoomDuration = 4.0f;

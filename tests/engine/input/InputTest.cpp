@@ -62,6 +62,37 @@ TEST_F(InputTest, ATouchGoesToWidgetsFirstAndThenToTheNearestCollider) {
     EXPECT_EQ(far.trace, "");
 }
 
+// The game's own use of the screen, such as the island's tap, gets only what no widget kept.
+TEST_F(InputTest, AWidgetKeepsItsTouchesWhileOneThatReachesTheWorldIsStillFree) {
+    std::vector<bool> taken;
+    struct Watcher : Component {
+        void OnFrame() override {
+            for (const Touch& touch : Input::Touches())
+                if (touch.phase == TouchPhase::Began)
+                    seen->push_back(Pointer::WasTaken(touch));
+        }
+        std::vector<bool>* seen = nullptr;
+    };
+    NewObject("Watcher").Add<Watcher>().seen = &taken;
+    const Touchable& cube = AddCube(3.0f);
+    Canvas& canvas = kit::AddCanvas(NewObject(), "Canvas", 0);
+    Image& card = kit::AddCard({canvas, "Card", At::Center(200, 200)});
+    Image& decoration = kit::AddIcon({canvas, "Decoration", At::Center(400, 400)}, kit::kGemIcon);
+
+    EXPECT_TRUE(Pointer::IsTakenAt(kMiddle));
+    TapAt(kMiddle);
+    card.Owner().SetActive(false);
+    EXPECT_FALSE(Pointer::IsTakenAt(kMiddle)) << "decoration covers nothing";
+    TapAt(kMiddle);
+    decoration.SetTakesTouches(true);
+    TapAt(kMiddle);
+    decoration.Owner().SetActive(false);
+    TapAt(Vec2(10.0f));
+
+    EXPECT_EQ(taken, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(cube.trace, "down up click ");
+}
+
 TEST_F(InputTest, LeavingCancelsATouchWithoutAClick) {
     const Touchable& cube = AddCube(3.0f);
     InputFeed::TouchDown(1, kMiddle);
