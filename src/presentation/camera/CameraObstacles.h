@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <span>
+#include <vector>
+
+namespace plink {
+
+// A solid box of the island that the camera may neither stand in nor look through: the HQ's head, a building, the
+// island itself. It is kept in its object's own space, so that it turns and grows with the object.
+class CameraObstacle {
+public:
+    CameraObstacle(const Bounds& box, const Mat4& world);
+
+    // The distances along the line from the point, whose direction has length 1, between which the line is inside the
+    // box grown all round by the margin; none when the line misses it. The first may be negative.
+    std::optional<std::pair<float, float>> Crossing(Vec3 from, Vec3 direction, float margin = 0.0f) const;
+    bool Contains(Vec3 point, float margin = 0.0f) const;
+
+private:
+    Bounds m_Box;
+    Mat4 m_ToLocal;
+    // World units for each unit of the box along each of its axes.
+    Vec3 m_Scale;
+};
+
+// How near to the anchor the camera may stand along a direction, and how far: nearer, it would be inside an obstacle
+// that holds the anchor or that it passes close by; farther, an obstacle would stand between it and the anchor.
+struct ClearStretch {
+    // Nearer than this, a view is too close to be any use.
+    static constexpr float kNearestView = 1.0f;
+    // The camera's near plane, and a little more: nearer than this to a solid face, the face is cut open.
+    static constexpr float kNearestToAFace = 0.35f;
+
+    float nearest = 0.0f;
+    float farthest = 0.0f;
+    // Where the line first goes into an obstacle itself, not its margin.
+    float hidden = 0.0f;
+    // Past every obstacle that the line meets from the anchor on without a gap between them.
+    float beyond = 0.0f;
+
+    bool IsOpen() const { return nearest <= farthest; }
+    // Where there is no open stretch, the camera stands in front of what is in the way, in its margin if need be, as
+    // long as that leaves it a view; else past it all, where it may see through something. It is never inside
+    // anything.
+    float Clamp(float wanted) const {
+        if (IsOpen())
+            return std::clamp(wanted, nearest, farthest);
+        if (farthest >= kNearestView)
+            return farthest;
+        return hidden - kNearestToAFace >= kNearestToAFace ? std::min(wanted, hidden - kNearestToAFace) : beyond;
+    }
+};
+
+namespace CameraObstacles {
+
+// The HQ's head with its pedestal, every building that stands on the island, and the island's body with its islets.
+std::vector<CameraObstacle> Find();
+ClearStretch Along(Vec3 anchor, Vec3 direction, std::span<const CameraObstacle> obstacles, float margin);
+
+} // namespace CameraObstacles
+
+} // namespace plink
