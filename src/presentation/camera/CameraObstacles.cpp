@@ -78,6 +78,30 @@ bool CameraObstacle::Contains(Vec3 point, float margin) const {
     return glm::all(glm::greaterThan(local, m_Box.min - grow)) && glm::all(glm::lessThan(local, m_Box.max + grow));
 }
 
+float ClearStretch::Clamp(float wanted) const {
+    if (!IsOpen()) {
+        if (farthest >= kNearestView)
+            return farthest;
+        return hidden - kNearestToAFace >= kNearestToAFace ? std::min(wanted, hidden - kNearestToAFace) : beyond;
+    }
+    const auto isFree = [this](float distance) {
+        return distance >= nearest && distance <= farthest && std::ranges::none_of(gaps, [distance](const auto& gap) {
+                   return distance > gap.first && distance < gap.second;
+               });
+    };
+    float best = std::clamp(wanted, nearest, farthest);
+    if (isFree(best))
+        return best;
+    float bestMiss = kEndless;
+    for (const auto& [enter, leave] : gaps)
+        for (const float end : {enter, leave})
+            if (isFree(end) && std::abs(end - wanted) < bestMiss) {
+                best = end;
+                bestMiss = std::abs(end - wanted);
+            }
+    return bestMiss < kEndless ? best : nearest;
+}
+
 std::vector<CameraObstacle> CameraObstacles::Find() {
     std::vector<CameraObstacle> obstacles;
     if (IslandHeadManager::HasInstance())
@@ -106,8 +130,10 @@ ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, std::span<const
         const bool goesThrough = solid && solid->second > 0.0f;
         if (obstacle.Contains(anchor, kOnTheSurface) || (grown->first <= 0.0f && !goesThrough))
             stretch.nearest = std::max(stretch.nearest, grown->second);
-        else
+        else if (goesThrough)
             stretch.farthest = std::min(stretch.farthest, std::max(grown->first, 0.0f));
+        else
+            stretch.gaps.push_back(*grown);
         if (goesThrough && !obstacle.Contains(anchor, kOnTheSurface))
             stretch.hidden = std::min(stretch.hidden, std::max(solid->first, 0.0f));
     }

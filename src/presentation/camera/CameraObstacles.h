@@ -26,12 +26,13 @@ private:
 };
 
 // How near to the anchor the camera may stand along a direction, and how far: nearer, it would be inside an obstacle
-// that holds the anchor or that it passes close by; farther, an obstacle would stand between it and the anchor.
+// that holds the anchor; farther, an obstacle would stand between it and the anchor. Obstacles that the line only
+// passes close by leave gaps in the stretch, in which the camera may not stand either.
 struct ClearStretch {
     // Nearer than this, a view is too close to be any use.
     static constexpr float kNearestView = 1.0f;
-    // The camera's near plane, and a little more: nearer than this to a solid face, the face is cut open.
-    static constexpr float kNearestToAFace = 0.35f;
+    // Nearer than this to an obstacle's box, the camera's near plane may cut into what the box holds.
+    static constexpr float kNearestToAFace = 0.15f;
 
     float nearest = 0.0f;
     float farthest = 0.0f;
@@ -39,18 +40,13 @@ struct ClearStretch {
     float hidden = 0.0f;
     // Past every obstacle that the line meets from the anchor on without a gap between them.
     float beyond = 0.0f;
+    std::vector<std::pair<float, float>> gaps;
 
     bool IsOpen() const { return nearest <= farthest; }
-    // Where there is no open stretch, the camera stands in front of what is in the way, in its margin if need be, as
-    // long as that leaves it a view; else past it all, where it may see through something. It is never inside
-    // anything.
-    float Clamp(float wanted) const {
-        if (IsOpen())
-            return std::clamp(wanted, nearest, farthest);
-        if (farthest >= kNearestView)
-            return farthest;
-        return hidden - kNearestToAFace >= kNearestToAFace ? std::min(wanted, hidden - kNearestToAFace) : beyond;
-    }
+    // The distance nearest to the wanted one in the open stretch and outside its gaps. Where there is no open
+    // stretch, the camera stands in front of what is in the way, in its margin if need be, as long as that leaves it
+    // a view; else past it all, where it may see through something. It is never inside anything.
+    float Clamp(float wanted) const;
 };
 
 namespace CameraObstacles {

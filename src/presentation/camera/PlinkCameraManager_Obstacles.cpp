@@ -16,14 +16,14 @@ constexpr float kClearance = 0.45f;
 constexpr float kHighestTilt = 80.0f;
 constexpr float kLiftStep = 5.0f;
 // Rising is quick, so that the view is seldom pulled in; settling back is slow, so that it does not bob.
-constexpr float kLiftRisePerSecond = 400.0f;
+constexpr float kLiftRisePerSecond = 720.0f;
 constexpr float kLiftFallPerSecond = 30.0f;
 // Nearer or farther than wanted by less than this is no reason to rise.
 constexpr float kCloseEnough = 0.05f;
 // Around what hides the anchor at every height: in steps, and at a few heights.
 constexpr float kTurnStep = 15.0f;
 constexpr float kTurningLifts[] = {0.0f, 15.0f, 30.0f};
-constexpr float kTurnPerSecond = 240.0f;
+constexpr float kTurnPerSecond = 720.0f;
 // Any open view is better than one through something.
 constexpr float kHiddenView = 1000.0f;
 

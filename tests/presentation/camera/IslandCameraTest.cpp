@@ -29,22 +29,22 @@ class ObstacleCameraTest : public IslandCameraTest {
 protected:
     void SetUp() override {
         Play("raids off\n skip-tutorial\n give hq 100\n fill-island");
-        m_Obstacles = CameraObstacles::Find();
-        const MeshRenderer& head = *IslandHeadManager::Instance()->m_IslandHeadMeshRenderer;
-        m_Head.emplace(head.GetModel()->bounds, head.Owner().WorldMatrix());
-        ASSERT_GT(m_Obstacles.size(), 50u) << "the head, its pedestal, the island and its buildings";
+        ASSERT_GT(CameraObstacles::Find().size(), 50u) << "the head, its pedestal, the island and its buildings";
     }
 
     // The camera is in no obstacle. With `seen`, every point between it and its anchor is outside every obstacle but
-    // those that hold the anchor itself.
-    void ExpectAClearView(std::string_view when, bool seen) const {
+    // those that hold the anchor itself. The head moves as it breathes and bounces, so they are taken anew each time.
+    static void ExpectAClearView(std::string_view when, bool seen) {
         const Vec3 camera = Camera().Owner().Position();
         const Vec3 anchor = Camera().m_CurrentCameraAnchor;
         SCOPED_TRACE(testing::Message() << when << ": camera " << camera.x << ' ' << camera.y << ' ' << camera.z
                                         << ", anchor " << anchor.x << ' ' << anchor.y << ' ' << anchor.z);
-        EXPECT_FALSE(m_Head->Contains(camera)) << "in the head";
-        for (std::size_t index = 0; index < m_Obstacles.size(); ++index) {
-            const CameraObstacle& obstacle = m_Obstacles[index];
+        const MeshRenderer& head = *IslandHeadManager::Instance()->m_IslandHeadMeshRenderer;
+        EXPECT_FALSE(CameraObstacle(head.GetModel()->bounds, head.Owner().WorldMatrix()).Contains(camera))
+            << "in the head";
+        const std::vector<CameraObstacle> obstacles = CameraObstacles::Find();
+        for (std::size_t index = 0; index < obstacles.size(); ++index) {
+            const CameraObstacle& obstacle = obstacles[index];
             if (obstacle.Contains(camera))
                 ADD_FAILURE() << "in obstacle " << index;
             if (!seen || obstacle.Contains(anchor, 0.01f))
@@ -58,8 +58,6 @@ protected:
     }
 
     static constexpr int kSteps = 40;
-    std::vector<CameraObstacle> m_Obstacles;
-    std::optional<CameraObstacle> m_Head;
 };
 
 // Something followed flies around the head, nearer and farther, while the camera keeps its angle, so that the head
