@@ -79,11 +79,8 @@ bool CameraObstacle::Contains(Vec3 point, float margin) const {
 }
 
 float ClearStretch::Clamp(float wanted) const {
-    if (!IsOpen()) {
-        if (farthest >= kNearestView)
-            return farthest;
-        return hidden - kNearestToAFace >= kNearestToAFace ? std::min(wanted, hidden - kNearestToAFace) : beyond;
-    }
+    if (!IsOpen())
+        return farthest >= kNearestView ? farthest : beyond;
     const auto isFree = [this](float distance) {
         return distance >= nearest && distance <= farthest && std::ranges::none_of(gaps, [distance](const auto& gap) {
                    return distance > gap.first && distance < gap.second;
@@ -119,7 +116,7 @@ std::vector<CameraObstacle> CameraObstacles::Find() {
 // beyond it, and one that the line only grazes is kept out of the camera's way in the same manner.
 ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, std::span<const CameraObstacle> obstacles,
                                     float margin) {
-    ClearStretch stretch{0.0f, kEndless, kEndless, 0.0f};
+    ClearStretch stretch{0.0f, kEndless, 0.0f};
     std::vector<std::pair<float, float>> crossings;
     for (const CameraObstacle& obstacle : obstacles) {
         const auto grown = obstacle.Crossing(anchor, direction, margin);
@@ -134,8 +131,6 @@ ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, std::span<const
             stretch.farthest = std::min(stretch.farthest, std::max(grown->first, 0.0f));
         else
             stretch.gaps.push_back(*grown);
-        if (goesThrough && !obstacle.Contains(anchor, kOnTheSurface))
-            stretch.hidden = std::min(stretch.hidden, std::max(solid->first, 0.0f));
     }
     std::ranges::sort(crossings);
     for (const auto& [enter, leave] : crossings)

@@ -31,21 +31,17 @@ private:
 struct ClearStretch {
     // Nearer than this, a view is too close to be any use.
     static constexpr float kNearestView = 1.0f;
-    // Nearer than this to an obstacle's box, the camera's near plane may cut into what the box holds.
-    static constexpr float kNearestToAFace = 0.15f;
 
     float nearest = 0.0f;
     float farthest = 0.0f;
-    // Where the line first goes into an obstacle itself, not its margin.
-    float hidden = 0.0f;
     // Past every obstacle that the line meets from the anchor on without a gap between them.
     float beyond = 0.0f;
     std::vector<std::pair<float, float>> gaps;
 
     bool IsOpen() const { return nearest <= farthest; }
     // The distance nearest to the wanted one in the open stretch and outside its gaps. Where there is no open
-    // stretch, the camera stands in front of what is in the way, in its margin if need be, as long as that leaves it
-    // a view; else past it all, where it may see through something. It is never inside anything.
+    // stretch, the camera stands in front of what is in the way if that leaves it a view, and else past it all, where
+    // something hides the anchor; it is never inside anything.
     float Clamp(float wanted) const;
 };
 

@@ -32,9 +32,9 @@ protected:
         ASSERT_GT(CameraObstacles::Find().size(), 50u) << "the head, its pedestal, the island and its buildings";
     }
 
-    // The camera is in no obstacle. With `seen`, every point between it and its anchor is outside every obstacle but
+    // The camera is in no obstacle; and whether every point between it and its anchor is outside every obstacle but
     // those that hold the anchor itself. The head moves as it breathes and bounces, so they are taken anew each time.
-    static void ExpectAClearView(std::string_view when, bool seen) {
+    static bool ExpectOutsideAndSee(std::string_view when) {
         const Vec3 camera = Camera().Owner().Position();
         const Vec3 anchor = Camera().m_CurrentCameraAnchor;
         SCOPED_TRACE(testing::Message() << when << ": camera " << camera.x << ' ' << camera.y << ' ' << camera.z
@@ -42,27 +42,39 @@ protected:
         const MeshRenderer& head = *IslandHeadManager::Instance()->m_IslandHeadMeshRenderer;
         EXPECT_FALSE(CameraObstacle(head.GetModel()->bounds, head.Owner().WorldMatrix()).Contains(camera))
             << "in the head";
+        bool seen = true;
         const std::vector<CameraObstacle> obstacles = CameraObstacles::Find();
         for (std::size_t index = 0; index < obstacles.size(); ++index) {
             const CameraObstacle& obstacle = obstacles[index];
-            if (obstacle.Contains(camera))
-                ADD_FAILURE() << "in obstacle " << index;
-            if (!seen || obstacle.Contains(anchor, 0.01f))
+            EXPECT_FALSE(obstacle.Contains(camera)) << "in obstacle " << index;
+            if (obstacle.Contains(anchor, 0.01f))
                 continue;
-            for (int step = 1; step <= kSteps; ++step)
-                if (obstacle.Contains(Lerp(camera, anchor, float(step) / kSteps))) {
-                    ADD_FAILURE() << "obstacle " << index << " hides the anchor";
-                    break;
-                }
+            for (int step = 1; step <= kSteps && seen; ++step)
+                seen = !obstacle.Contains(Lerp(camera, anchor, float(step) / kSteps));
+        }
+        return seen;
+    }
+
+    // The view may lose what it follows only in the frame in which it turns or rises to find it again.
+    static void FollowAndCheck(const std::string& what, int frames, const std::function<void(int)>& move) {
+        int hidden = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            move(frame);
+            RunFrames();
+            hidden = ExpectOutsideAndSee(what + ", frame " + std::to_string(frame)) ? 0 : hidden + 1;
+            EXPECT_LE(hidden, kFramesToFindAgain) << what << " hidden at frame " << frame;
         }
     }
 
+    static constexpr int kFramesToFindAgain = 2;
     static constexpr int kSteps = 40;
 };
 
 // Something followed flies around the head, nearer and farther, while the camera keeps its angle, so that the head
-// comes between them on every lap; and the troops that walk the roads between the buildings are followed in turn.
-TEST_F(ObstacleCameraTest, AFollowedObjectIsNeverSeenThroughTheHeadABuildingOrTheGround) {
+// comes between them on every lap; and the troops that walk the roads between the buildings are followed in turn. The
+// camera is never inside anything, and what it follows is hidden at most for the frames in which the view moves to
+// see it again.
+TEST_F(ObstacleCameraTest, TheFollowViewEntersNothingAndFindsWhatTheHeadOrABuildingHides) {
     SceneObject& flyer = NewObject("Flyer");
     const auto fly = [&flyer](int frame) {
         const float turn = float(frame) * 1.6f * kDegreesToRadians;
@@ -74,11 +86,7 @@ TEST_F(ObstacleCameraTest, AFollowedObjectIsNeverSeenThroughTheHeadABuildingOrTh
     flyer.Add<FollowTargetScript>().FollowThis();
     RunSeconds(1.0);
     ASSERT_EQ(Camera().m_CameraMode, FOLLOW);
-    for (int frame = 0; frame < 450; ++frame) {
-        fly(frame);
-        RunFrames();
-        ExpectAClearView("flying, frame " + std::to_string(frame), true);
-    }
+    FollowAndCheck("flying", 450, fly);
 
     Play("fill-troops 6");
     int walkers = 0;
@@ -90,10 +98,7 @@ TEST_F(ObstacleCameraTest, AFollowedObjectIsNeverSeenThroughTheHeadABuildingOrTh
         Camera().SetCameraMode(PICTURE);
         troop->Owner().Get<FollowTargetScript>()->FollowThis();
         RunSeconds(1.0);
-        for (int frame = 0; frame < 240; ++frame) {
-            RunFrames();
-            ExpectAClearView(troop->Owner().Name() + ", frame " + std::to_string(frame), true);
-        }
+        FollowAndCheck(troop->Owner().Name(), 240, [](int) {});
     }
     EXPECT_GE(walkers, 2);
 }
@@ -111,7 +116,7 @@ TEST_F(ObstacleCameraTest, DragsTakeTheViewNeitherUnderTheIslandNorIntoTheHead) 
               "drag 0.5 0.95 0.5 0.1", "drag 0.2 0.5 0.9 0.9", "drag 0.5 0.2 0.5 0.9"}) {
             Play(drag);
             // The anchor is at the foot of the head, where nothing can see it.
-            ExpectAClearView(drag, false);
+            ExpectOutsideAndSee(drag);
             EXPECT_GE(Camera().Owner().Position().y, Camera().m_CurrentCameraAnchor.y - 1e-3f) << drag;
         }
     }
