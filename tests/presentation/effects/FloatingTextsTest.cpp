@@ -5,6 +5,7 @@
 #include "presentation/camera/PlinkCameraManager.h"
 #include "presentation/effects/FloatingTextFXScript.h"
 #include "presentation/speech/SpeechBubbleManager.h"
+#include "world/raids/RareEventManager.h"
 #include "world/troops/TroopDataManager.h"
 #include "world/troops/Troop_DataScript.h"
 
@@ -69,6 +70,24 @@ TEST_F(FloatingTextsTest, AmountsStayApartAndSmallWhileATroopIsViewed) {
     Play("tap " + troop.Owner().Name() + "\n wait 0.6");
     ASSERT_TRUE(PlinkCameraManager::Instance()->m_ViewingTroop);
     TapAndCheck("0.3 0.3");
+}
+
+// Each pirate ship that the taps sink shows its loot where it sank, and the taps pay above the head.
+TEST_F(FloatingTextsTest, ThePiratesLootStaysApartFromTheTapsAmounts) {
+    Play("give hq 120\n raids on\n raids now\n wait-for Dialogue\n tap-while Dialogue\n wait-for \"appeared!\"");
+    const RareEventManager& raids = *RareEventManager::Instance();
+    const Command::Word ship{std::string(RareEventManager::kPirateName)};
+    std::size_t most = 0;
+    for (int frame = 0; frame < 900 && raids.GetRareEventState() == RareEventState::RARE_EVENT_STARTED; frame += 2) {
+        if (const auto point = Shown::FindTouchPoint(ship))
+            m_Driver.Touch(*point);
+        else
+            RunFrames(2);
+        Play("check-floating-texts");
+        most = std::max(most, ShownFloatingTexts());
+    }
+    EXPECT_NE(raids.GetRareEventState(), RareEventState::RARE_EVENT_STARTED);
+    EXPECT_GE(most, 3u);
 }
 
 } // namespace
