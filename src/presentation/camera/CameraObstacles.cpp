@@ -21,10 +21,14 @@ constexpr float kParallel = 1e-6f;
 // An anchor on an obstacle's face, such as a troop on a building's floor, is in it.
 constexpr float kOnTheSurface = 0.01f;
 
-void AddModels(std::vector<CameraObstacle>& obstacles, const SceneObject& object) {
+// World units beyond the head or a building that holds the anchor. The island holds every walking troop, so the camera
+// keeps no more than its margin from the ground.
+constexpr float kStandOff = 3.0f;
+
+void AddModels(std::vector<CameraObstacle>& obstacles, const SceneObject& object, float standOff) {
     for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>())
         if (renderer->IsRunning() && renderer->GetModel())
-            obstacles.emplace_back(renderer->GetModel()->bounds, renderer->Owner().WorldMatrix());
+            obstacles.emplace_back(renderer->GetModel()->bounds, renderer->Owner().WorldMatrix(), standOff);
 }
 
 // The surroundings of the island's skin stand beside it and reach far into the sky, so only the island counts.
@@ -43,9 +47,10 @@ const SceneObject* ShownIsland() {
 
 } // namespace
 
-CameraObstacle::CameraObstacle(const Bounds& box, const Mat4& world)
+CameraObstacle::CameraObstacle(const Bounds& box, const Mat4& world, float standOff)
     : m_Box(box), m_ToLocal(glm::inverse(world)),
-      m_Scale(glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))) {}
+      m_Scale(glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))),
+      m_StandOff(standOff) {}
 
 std::optional<std::pair<float, float>> CameraObstacle::Crossing(Vec3 from, Vec3 direction, float margin) const {
     if (m_Scale.x <= 0.0f || m_Scale.y <= 0.0f || m_Scale.z <= 0.0f)
@@ -102,13 +107,13 @@ float ClearStretch::Clamp(float wanted) const {
 std::vector<CameraObstacle> CameraObstacles::Find() {
     std::vector<CameraObstacle> obstacles;
     if (IslandHeadManager::HasInstance())
-        AddModels(obstacles, IslandHeadManager::Instance()->Owner());
+        AddModels(obstacles, IslandHeadManager::Instance()->Owner(), kStandOff);
     // A building in the player's hand has no running collider.
     for (const Collider* collider : RunningSet<Collider>::All())
         if (collider->Owner().Get<Building_DataScript>() && !collider->IsDestroyRequested())
-            obstacles.emplace_back(collider->LocalBounds(), collider->Owner().WorldMatrix());
+            obstacles.emplace_back(collider->LocalBounds(), collider->Owner().WorldMatrix(), kStandOff);
     if (const SceneObject* island = ShownIsland())
-        AddModels(obstacles, *island);
+        AddModels(obstacles, *island, 0.0f);
     return obstacles;
 }
 
@@ -125,7 +130,9 @@ ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, std::span<const
         crossings.push_back(*grown);
         const auto solid = obstacle.Crossing(anchor, direction);
         const bool goesThrough = solid && solid->second > 0.0f;
-        if (obstacle.Contains(anchor, kOnTheSurface) || (grown->first <= 0.0f && !goesThrough))
+        if (obstacle.Contains(anchor, kOnTheSurface))
+            stretch.nearest = std::max(stretch.nearest, grown->second + obstacle.StandOff());
+        else if (grown->first <= 0.0f && !goesThrough)
             stretch.nearest = std::max(stretch.nearest, grown->second);
         else if (goesThrough)
             stretch.farthest = std::min(stretch.farthest, std::max(grown->first, 0.0f));

@@ -11,18 +11,22 @@ namespace plink {
 // island itself. It is kept in its object's own space, so that it turns and grows with the object.
 class CameraObstacle {
 public:
-    CameraObstacle(const Bounds& box, const Mat4& world);
+    // `standOff` is how much farther than its margin the camera keeps from it when it holds the anchor, so that a view
+    // of something in it or at its foot, like the home view at the foot of the head, takes in more than one face.
+    CameraObstacle(const Bounds& box, const Mat4& world, float standOff = 0.0f);
 
     // The distances along the line from the point, whose direction has length 1, between which the line is inside the
     // box grown all round by the margin; none when the line misses it. The first may be negative.
     std::optional<std::pair<float, float>> Crossing(Vec3 from, Vec3 direction, float margin = 0.0f) const;
     bool Contains(Vec3 point, float margin = 0.0f) const;
+    float StandOff() const { return m_StandOff; }
 
 private:
     Bounds m_Box;
     Mat4 m_ToLocal;
     // World units for each unit of the box along each of its axes.
     Vec3 m_Scale;
+    float m_StandOff;
 };
 
 // How near to the anchor the camera may stand along a direction, and how far: nearer, it would be inside an obstacle
