@@ -38,7 +38,8 @@ float PlinkCameraManager::ShownTilt() const {
 }
 
 // The least lift at which the camera can stand where it wants to, or else the one that brings it nearest to that.
-// Where the anchor is hidden at every height, the shortest turn around it to where it is not.
+// Where what it follows is hidden at every height, the shortest turn around it to where it is not; other anchors, such
+// as the home view's at the foot of the head, need not be seen, and the player's angle is theirs to keep.
 PlinkCameraManager::OpenView PlinkCameraManager::FindOpenView(Vec3 anchor, float length,
                                                               std::span<const CameraObstacle> obstacles) const {
     const auto miss = [&](float lift, float turn) {
@@ -54,7 +55,8 @@ PlinkCameraManager::OpenView PlinkCameraManager::FindOpenView(Vec3 anchor, float
             bestMiss = missed;
         }
     }
-    if (bestMiss < kHiddenView)
+    const bool follows = m_CameraMode == CameraMode::FOLLOW || m_ViewingTroop;
+    if (bestMiss < kHiddenView || !follows)
         return best;
     for (float turn = kTurnStep; turn <= 180.0f; turn += kTurnStep)
         for (const float way : {1.0f, -1.0f})
