@@ -25,10 +25,15 @@ constexpr float kOnTheSurface = 0.01f;
 // keeps no more than its margin from the ground.
 constexpr float kStandOff = 3.0f;
 
+// The object and those below it, without a list of them, since it runs every frame.
 void AddModels(std::vector<CameraObstacle>& obstacles, const SceneObject& object, float standOff) {
-    for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>())
-        if (renderer->IsRunning() && renderer->GetModel())
-            obstacles.emplace_back(renderer->GetModel()->bounds, renderer->Owner().WorldMatrix(), standOff);
+    if (!object.IsActive() || object.IsDestroyRequested())
+        return;
+    if (const MeshRenderer* renderer = object.Get<MeshRenderer>();
+        renderer && renderer->IsRunning() && renderer->GetModel())
+        obstacles.emplace_back(renderer->GetModel()->bounds, object.WorldMatrix(), standOff);
+    for (const SceneObject* child : object.Children())
+        AddModels(obstacles, *child, standOff);
 }
 
 // The surroundings of the island's skin stand beside it and reach far into the sky, so only the island counts.
@@ -104,8 +109,9 @@ float ClearStretch::Clamp(float wanted) const {
     return bestMiss < kEndless ? best : nearest;
 }
 
-std::vector<CameraObstacle> CameraObstacles::Find() {
-    std::vector<CameraObstacle> obstacles;
+void CameraObstacles::Find() {
+    std::vector<CameraObstacle>& obstacles = m_Obstacles;
+    obstacles.clear();
     if (IslandHeadManager::HasInstance())
         AddModels(obstacles, IslandHeadManager::Instance()->Owner(), kStandOff);
     // A building in the player's hand has no running collider.
@@ -114,16 +120,16 @@ std::vector<CameraObstacle> CameraObstacles::Find() {
             obstacles.emplace_back(collider->LocalBounds(), collider->Owner().WorldMatrix(), kStandOff);
     if (const SceneObject* island = ShownIsland())
         AddModels(obstacles, *island, 0.0f);
-    return obstacles;
 }
 
 // An obstacle that holds the anchor only has to be left behind. One that the line goes through hides the anchor from
 // beyond it, and one that the line only grazes is kept out of the camera's way in the same manner.
-ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, std::span<const CameraObstacle> obstacles,
-                                    float margin) {
+ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, float margin) {
     ClearStretch stretch{0.0f, kEndless, 0.0f};
-    std::vector<std::pair<float, float>> crossings;
-    for (const CameraObstacle& obstacle : obstacles) {
+    std::vector<std::pair<float, float>>& crossings = m_Crossings;
+    crossings.clear();
+    m_Gaps.clear();
+    for (const CameraObstacle& obstacle : m_Obstacles) {
         const auto grown = obstacle.Crossing(anchor, direction, margin);
         if (!grown || grown->second <= 0.0f)
             continue;
@@ -137,12 +143,13 @@ ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, std::span<const
         else if (goesThrough)
             stretch.farthest = std::min(stretch.farthest, std::max(grown->first, 0.0f));
         else
-            stretch.gaps.push_back(*grown);
+            m_Gaps.push_back(*grown);
     }
     std::ranges::sort(crossings);
     for (const auto& [enter, leave] : crossings)
         if (enter <= stretch.beyond)
             stretch.beyond = std::max(stretch.beyond, leave);
+    stretch.gaps = m_Gaps;
     return stretch;
 }
 

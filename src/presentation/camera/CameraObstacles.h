@@ -40,7 +40,7 @@ struct ClearStretch {
     float farthest = 0.0f;
     // Past every obstacle that the line meets from the anchor on without a gap between them.
     float beyond = 0.0f;
-    std::vector<std::pair<float, float>> gaps;
+    std::span<const std::pair<float, float>> gaps;
 
     bool IsOpen() const { return nearest <= farthest; }
     // The distance nearest to the wanted one in the open stretch and outside its gaps. Where there is no open
@@ -49,12 +49,20 @@ struct ClearStretch {
     float Clamp(float wanted) const;
 };
 
-namespace CameraObstacles {
+// The obstacles as they stand now, and lines tested against them. It keeps its lists from one frame to the next, so
+// that a frame allocates nothing.
+class CameraObstacles {
+public:
+    // The HQ's head with its pedestal, every building that stands on the island, and the island's body with its islets.
+    void Find();
+    std::span<const CameraObstacle> All() const { return m_Obstacles; }
+    // The stretch's gaps last until the next call.
+    ClearStretch Along(Vec3 anchor, Vec3 direction, float margin);
 
-// The HQ's head with its pedestal, every building that stands on the island, and the island's body with its islets.
-std::vector<CameraObstacle> Find();
-ClearStretch Along(Vec3 anchor, Vec3 direction, std::span<const CameraObstacle> obstacles, float margin);
-
-} // namespace CameraObstacles
+private:
+    std::vector<CameraObstacle> m_Obstacles;
+    std::vector<std::pair<float, float>> m_Crossings;
+    std::vector<std::pair<float, float>> m_Gaps;
+};
 
 } // namespace plink

@@ -2,12 +2,10 @@
 
 #include "engine/core/Math.h"
 #include "foundation/Singleton.h"
-
-#include <span>
+#include "presentation/camera/CameraObstacles.h"
 
 namespace plink {
 
-class CameraObstacle;
 struct Touch;
 
 // The camera that circles a point of the island, the anchor. The player drags to turn and tilt it and pinches or turns
@@ -134,7 +132,7 @@ private:
         float lift = 0.0f; // degrees above the player's tilt
         float turn = 0.0f; // degrees of yaw from the present one
     };
-    OpenView FindOpenView(Vec3 anchor, float length, std::span<const CameraObstacle> obstacles) const;
+    OpenView FindOpenView(Vec3 anchor, float length);
     void EaseZoom();
     void Place();
     Vec3 PositionFor(float zoom) const;
@@ -153,6 +151,7 @@ private:
     bool m_RotateTroop = false;
     // Degrees above the player's tilt at which the view now stands, so as to look over what hides its anchor.
     float m_TiltLift = 0.0f;
+    CameraObstacles m_Obstacles;
     Handle<SceneObject> m_FollowTarget;
 
     // The edit drag: where the anchor was, and the point of the ground that the finger holds.

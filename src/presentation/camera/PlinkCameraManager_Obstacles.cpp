@@ -40,11 +40,10 @@ float PlinkCameraManager::ShownTilt() const {
 // The least lift at which the camera can stand where it wants to, or else the one that brings it nearest to that.
 // Where what it follows is hidden at every height, the shortest turn around it to where it is not; other anchors, such
 // as the home view's at the foot of the head, need not be seen, and the player's angle is theirs to keep.
-PlinkCameraManager::OpenView PlinkCameraManager::FindOpenView(Vec3 anchor, float length,
-                                                              std::span<const CameraObstacle> obstacles) const {
+PlinkCameraManager::OpenView PlinkCameraManager::FindOpenView(Vec3 anchor, float length) {
     const auto miss = [&](float lift, float turn) {
         const Vec3 back = -ViewDirection(m_TiltAngle + lift, m_RotationAngle + turn);
-        const ClearStretch stretch = CameraObstacles::Along(anchor, back, obstacles, kClearance);
+        const ClearStretch stretch = m_Obstacles.Along(anchor, back, kClearance);
         return std::abs(stretch.Clamp(length) - length) + (stretch.IsOpen() ? 0.0f : kHiddenView);
     };
     OpenView best;
@@ -67,24 +66,23 @@ PlinkCameraManager::OpenView PlinkCameraManager::FindOpenView(Vec3 anchor, float
 }
 
 void PlinkCameraManager::KeepClearOfObstacles() {
-    const std::vector<CameraObstacle> obstacles = CameraObstacles::Find();
+    m_Obstacles.Find();
     const Vec3 anchor = m_CurrentCameraAnchor;
     const Vec3 offset = Owner().Position() - anchor;
     const float length = glm::length(offset);
-    if (obstacles.empty() || length <= 0.0f)
+    if (m_Obstacles.All().empty() || length <= 0.0f)
         return;
 
     // A glide keeps to its own path, and the opening's spin to its own; both end where nothing is in the way.
     if (m_CameraMode != CameraMode::ZOOM && !m_InspectionCamera) {
-        const OpenView view =
-            FindOpenView(anchor, m_DefaultCameraViewVectorLength * m_CurrentCameraZoomValue, obstacles);
+        const OpenView view = FindOpenView(anchor, m_DefaultCameraViewVectorLength * m_CurrentCameraZoomValue);
         const float rate = view.lift > m_TiltLift ? kLiftRisePerSecond : kLiftFallPerSecond;
         m_TiltLift = MoveTowards(m_TiltLift, view.lift, rate * Time::Delta());
         m_RotationAngle += MoveTowards(0.0f, view.turn, kTurnPerSecond * Time::Delta());
     }
 
     const Vec3 back = offset / length;
-    const float clear = CameraObstacles::Along(anchor, back, obstacles, kClearance).Clamp(length);
+    const float clear = m_Obstacles.Along(anchor, back, kClearance).Clamp(length);
     if (clear != length) {
         const Vec3 position = anchor + back * clear;
         Owner().SetPosition(position);

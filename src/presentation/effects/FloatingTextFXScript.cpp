@@ -24,6 +24,12 @@ struct Births {
     std::uint64_t count = 0;
 };
 
+// Kept from one frame to the next, so that arranging the texts allocates nothing once they have grown.
+struct Arrangement {
+    std::vector<FloatingTextFXScript*> texts;
+    std::vector<Rect> taken;
+};
+
 const Camera* MainCamera() {
     const Camera* camera = Camera::Main();
     return camera && camera->IsRunning() ? camera : nullptr;
@@ -108,11 +114,12 @@ std::optional<float> FloatingTextFXScript::ShownLetterHeight() const {
 }
 
 void FloatingTextFXScript::ArrangeAll() {
-    std::vector<FloatingTextFXScript*> texts(RunningSet<FloatingTextFXScript>::All().begin(),
-                                             RunningSet<FloatingTextFXScript>::All().end());
+    auto& [texts, taken] = Local<Arrangement>();
+    const auto running = RunningSet<FloatingTextFXScript>::All();
+    texts.assign(running.begin(), running.end());
     std::erase_if(texts, [](const FloatingTextFXScript* text) { return text->IsDestroyRequested(); });
     std::ranges::sort(texts, {}, &FloatingTextFXScript::m_Birth);
-    std::vector<Rect> taken;
+    taken.clear();
     for (FloatingTextFXScript* text : texts) {
         text->KeepToLargestSize();
         if (const std::optional<Rect> shown = text->ShownRect())

@@ -29,7 +29,9 @@ class ObstacleCameraTest : public IslandCameraTest {
 protected:
     void SetUp() override {
         Play("raids off\n skip-tutorial\n give hq 100\n fill-island");
-        ASSERT_GT(CameraObstacles::Find().size(), 50u) << "the head, its pedestal, the island and its buildings";
+        CameraObstacles obstacles;
+        obstacles.Find();
+        ASSERT_GT(obstacles.All().size(), 50u) << "the head, its pedestal, the island and its buildings";
     }
 
     // The camera is in no obstacle; and whether every point between it and its anchor is outside every obstacle but
@@ -43,7 +45,9 @@ protected:
         EXPECT_FALSE(CameraObstacle(head.GetModel()->bounds, head.Owner().WorldMatrix()).Contains(camera))
             << "in the head";
         bool seen = true;
-        const std::vector<CameraObstacle> obstacles = CameraObstacles::Find();
+        CameraObstacles found;
+        found.Find();
+        const std::span<const CameraObstacle> obstacles = found.All();
         for (std::size_t index = 0; index < obstacles.size(); ++index) {
             const CameraObstacle& obstacle = obstacles[index];
             EXPECT_FALSE(obstacle.Contains(camera)) << "in obstacle " << index;
