@@ -62,6 +62,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"see", &Driver::See},
         {"see-no", &Driver::SeeNo},
         {"check-texts", &Driver::CheckTexts},
+        {"check-floating-texts", &Driver::CheckFloatingTexts},
         {"dump", &Driver::Dump},
         {"shot", &Driver::Shot},
         {"monkey", &Driver::Monkey},

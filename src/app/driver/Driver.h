@@ -112,6 +112,9 @@ private:
     void Recall(const Command& command);
     void Expect(const Command& command);
 
+    // Driver_Effects.cpp: the amounts that float over the island
+    void CheckFloatingTexts(const Command& command);
+
     // Driver_Troops.cpp: troops and pirates
     void FillTroops(const Command& command);
     void Raids(const Command& command);

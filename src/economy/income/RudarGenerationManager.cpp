@@ -219,7 +219,7 @@ void RudarGenerationManager::IncrementRudar(const PlinkNumber& amount, bool show
 void RudarGenerationManager::IncrementRudar(PlinkNumber actualAmount, const PlinkNumber& displayAmount,
                                             bool showFloatingText) {
     if (showFloatingText && FloatingTextPoolManager::HasInstance())
-        FloatingTextPoolManager::Instance()->SpawnFromPool(displayAmount.GetBigNumberFormat());
+        FloatingTextPoolManager::Instance()->SpawnFromPool(displayAmount);
     Account().SetRudar(Account().GetRudar() + actualAmount);
     GlobalEvents::SendRudarChanged();
     GlobalEvents::SendAchievementProgressRudarEarnedEvent(AchievementsData::kRudarCategory, actualAmount);

@@ -7,6 +7,7 @@
 #include "hud/HudScene.h"
 #include "hud/PlayerUIManager.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
+#include "menus/hq/UI_BoostButtonsVisibility.h"
 #include "menus/hq/UI_HQ.h"
 #include "menus/shared/MenuParts.h"
 #include "services/ads/AdsDataController.h"
@@ -67,6 +68,8 @@ void AddHQMenu(SceneObject& root) {
         reset.m_BoostContainers.emplace_back(boost);
     }
     AddResetButton(*hud.m_BoostButtons, reset);
+    root.AddChild("BoostButtonsVisibility").Add<UI_BoostButtonsVisibility>().m_BoostButtons =
+        hud.m_BoostButtons->Owner();
 }
 
 } // namespace plink

@@ -20,6 +20,8 @@ namespace {
 constexpr float kHomeViewWidth = 16.5f;
 constexpr float kHomeViewLength = 25.0f;
 constexpr Vec3 kHomeAnchor{0.0f, 1.0f, 0.0f};
+// Level with the anchor: any lower and a drag would take the view under the island, to look up through its rock.
+constexpr float kLowestTilt = 0.0f;
 
 // Holds the width of the view whatever the shape of the screen, so that the island always fills it.
 class FixedWidthLens : public Component {
@@ -85,6 +87,7 @@ void AddCamera(SceneObject& root) {
     auto& camera = object.Add<PlinkCameraManager>();
     camera.m_DefaultCameraViewVectorLength = kHomeViewLength;
     camera.m_DefaultCameraAnchor = camera.m_CurrentCameraAnchor = kHomeAnchor;
+    camera.m_DefaultMinTiltAngle = kLowestTilt;
     camera.m_DeviceCameraZoomSpeed = 0.0015f;
     camera.m_ZoomLerpSpeed = 6.0f;
     camera.m_InputSensitivityModifier = 0.04f;

@@ -13,6 +13,7 @@ namespace plink {
 namespace {
 
 constexpr float kHomeTilt = 45.0f;
+constexpr float kHomeYaw = 0.0f;
 constexpr float kHomeZoom = 1.0f;
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kSpinDegreesPerSecond = 5.0f;
@@ -72,6 +73,7 @@ void PlinkCameraManager::OnFrame() {
     if (m_ResettingRotation)
         UpdateAngleReset();
     AvoidRepulsors();
+    KeepClearOfObstacles();
 }
 
 void PlinkCameraManager::SetCameraMode(CameraMode newMode) {
@@ -82,6 +84,7 @@ void PlinkCameraManager::SetCameraMode(CameraMode newMode) {
 void PlinkCameraManager::ZoomToNewLocation(Vec3 overrideAnchorPosition, float overrideRotationAngle,
                                            float overrideTiltAngle, float overrideZoomValue, CameraMode targetMode) {
     m_ResettingRotation = false;
+    m_TiltLift = 0.0f;
     m_TargetCameraAnchor = overrideAnchorPosition;
     m_RotationAngle = overrideRotationAngle;
     m_TiltAngle = overrideTiltAngle;
@@ -109,8 +112,10 @@ void PlinkCameraManager::FollowTargetInteract(SceneObject& target, float zoomVal
     Follow(target, zoomValue, useGroundUnitCamLimits, CameraMode::STATIC);
 }
 
+// The way home keeps no angle of the followed object's, or the view would be left looking at the back of the head.
 void PlinkCameraManager::UnfollowTarget() {
-    GlideTo(m_DefaultCameraAnchor, kHomeZoom, CameraMode::PICTURE);
+    ZoomToNewLocation(m_DefaultCameraAnchor, kHomeYaw, kHomeTilt, kHomeZoom, CameraMode::PICTURE);
+    ResetDefaultCameraLimits();
 }
 
 void PlinkCameraManager::GlideTo(Vec3 anchor, float zoom, CameraMode targetMode) {
@@ -147,8 +152,10 @@ void PlinkCameraManager::HandleTutorialCameraEvent(int tutorialState) {
     }
 }
 
+// Those who reset the camera mean the home view, whatever angle a glide or a followed object has left.
 void PlinkCameraManager::ResetCamera() {
     GoHome();
+    ResetCameraAngle();
     SetCameraMode(CameraMode::STATIC);
     GlobalEvents::SendCameraResetEvent();
 }
@@ -243,7 +250,7 @@ void PlinkCameraManager::UpdateGlide() {
 void PlinkCameraManager::UpdateAngleReset() {
     const float step = Time::Delta() * m_ResetCameraSpeed;
     m_TiltAngle = Lerp(m_TiltAngle, kHomeTilt, glm::smoothstep(0.0f, 1.0f, step * kTiltResetRate));
-    m_RotationAngle += DeltaAngle(m_RotationAngle, 0.0f) * Clamp01(step * kYawResetRate);
+    m_RotationAngle += DeltaAngle(m_RotationAngle, kHomeYaw) * Clamp01(step * kYawResetRate);
     m_ResettingRotation = !m_MoveCameraActive;
 }
 
@@ -271,7 +278,7 @@ void PlinkCameraManager::Place() {
 }
 
 Vec3 PlinkCameraManager::PositionFor(float zoom) const {
-    const Vec3 view = FromEuler({m_TiltAngle, m_RotationAngle, 0.0f}) * kForward;
+    const Vec3 view = FromEuler({ShownTilt(), m_RotationAngle, 0.0f}) * kForward;
     return m_CurrentCameraAnchor - view * (m_DefaultCameraViewVectorLength * zoom);
 }
 

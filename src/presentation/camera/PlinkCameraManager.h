@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "foundation/Singleton.h"
+#include "presentation/camera/CameraObstacles.h"
 
 namespace plink {
 
@@ -40,8 +41,10 @@ public:
     void FollowTarget(SceneObject& target, float zoomValue, bool useGroundUnitCamLimits);
     // Keeps a tapped troop in view during normal play, until the troop clears m_ViewingTroop.
     void FollowTargetInteract(SceneObject& target, float zoomValue, bool useGroundUnitCamLimits, bool rotateTroop);
-    // Home, in PICTURE.
+    // A glide to the home view, in PICTURE.
     void UnfollowTarget();
+    // The mode that it is in, or that its glide ends in.
+    CameraMode ModeAhead() const { return m_CameraMode == CameraMode::ZOOM ? m_TargetMode : m_CameraMode; }
     // The object that was followed or viewed last, or null.
     SceneObject* GetFollowTarget() const { return m_FollowTarget.Get(); }
     // 0 starts the opening's slow spin; 1 ends it on the head, 2 shows the main structure and 3 the port.
@@ -49,7 +52,7 @@ public:
 
     // --- Resets
 
-    // Back to the home anchor and zoom, in STATIC. The yaw stays.
+    // Back to the home view, in STATIC: the anchor and the zoom at once, the angles smoothly.
     void ResetCamera();
     // The same, but only FOLLOW changes its mode, to PICTURE.
     void ResetCameraAnchor();
@@ -123,9 +126,18 @@ private:
     void UpdateGlide();
     void UpdateAngleReset();
     void AvoidRepulsors();
+    // PlinkCameraManager_Obstacles.cpp
+    void KeepClearOfObstacles();
+    struct OpenView {
+        float lift = 0.0f; // degrees above the player's tilt
+        float turn = 0.0f; // degrees of yaw from the present one
+    };
+    OpenView FindOpenView(Vec3 anchor, float length);
     void EaseZoom();
     void Place();
     Vec3 PositionFor(float zoom) const;
+    // The tilt with the lift.
+    float ShownTilt() const;
 
     CameraMode m_TargetMode = CameraMode::ZOOM;
     Vec3 m_TargetCameraAnchor{0.0f};
@@ -137,6 +149,9 @@ private:
     bool m_ResettingRotation = false;
     bool m_InspectionCamera = false;
     bool m_RotateTroop = false;
+    // Degrees above the player's tilt at which the view now stands, so as to look over what hides its anchor.
+    float m_TiltLift = 0.0f;
+    CameraObstacles m_Obstacles;
     Handle<SceneObject> m_FollowTarget;
 
     // The edit drag: where the anchor was, and the point of the ground that the finger holds.

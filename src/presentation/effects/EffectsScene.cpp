@@ -38,7 +38,6 @@ void BuildCoinBurst(SceneObject& root) {
 void BuildFloatingAmount(SceneObject& root) {
     auto& text = root.Add<FloatingTextFXScript>();
     text.m_TextLabel = kit::AddWorldLabel(root, "Amount", 0.8f);
-    text.m_Scatter = 110.0f;
     text.m_FloatSpeed = 4.2f;
     text.m_Lifetime = 0.9f;
 }

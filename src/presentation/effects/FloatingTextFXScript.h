@@ -1,34 +1,58 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace plink {
 
 class Text;
 
-// A text that rises, fades and then hides its object.
+// A text in the world that rises, fades and then hides its object: an amount that the island has paid.
+//
+// However near the camera comes, its letters stand no taller on the screen than m_MaxLetterHeight, and those that
+// show at once are kept apart, each later one giving way to those before it (ArrangeAll).
 class FloatingTextFXScript : public Component {
 public:
     // Starts its life again.
     void SetText(std::string_view text);
     // Also shows it and puts it back at its parent's origin, whatever the flag says.
     void SetText(std::string_view text, bool resetPos);
+    // Changes what it says and nothing else, for an amount that grows while it shows.
+    void ChangeText(std::string_view text);
     // False for good once its first life has ended.
     bool IsAlive() const { return m_IsAlive; }
+    // Seconds since it was last set.
+    float Age() const { return m_TimeElapsed; }
 
+    // Where it shows on the screen, in pixels, and the height of its letters there; none while its object is hidden
+    // or behind the camera.
+    std::optional<Rect> ShownRect() const;
+    std::optional<float> ShownLetterHeight() const;
+
+    // Sizes and places every floating text that shows, in the order in which they were set, once the camera has moved.
+    static void ArrangeAll();
+
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
     Handle<Text> m_TextLabel;
-    float m_FloatSpeed = 1.0f; // units a second
+    float m_FloatSpeed = 1.0f; // units a second, at its full size
     float m_Lifetime = 0.5f;   // seconds
-    // Each text stands up to this many canvas units to one side, so that a quick run of them can be read.
-    float m_Scatter = 0.0f;
+    // In canvas units, like every text of the screen: the size of the top bar's counters, a little less.
+    float m_MaxLetterHeight = 46.0f;
 
 private:
+    void KeepToLargestSize();
+    // Moves it up or down the screen, whichever is nearer, until it overlaps none of the rectangles.
+    Rect MoveClearOf(std::span<const Rect> taken, Rect shown);
+
     float m_TimeElapsed = 0.0f;
     bool m_IsAlive = true;
+    std::uint64_t m_Birth = 0;
 };
 
 } // namespace plink

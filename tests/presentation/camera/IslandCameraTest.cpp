@@ -1,7 +1,15 @@
 #include "support/GameTest.h"
 
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "foundation/settings/Global_GameSettings.h"
 #include "hud/PlayerUIManager.h"
+#include "presentation/camera/CameraObstacles.h"
+#include "presentation/camera/FollowTargetScript.h"
 #include "presentation/camera/PlinkCameraManager.h"
+#include "world/skins/IslandHeadManager.h"
+#include "world/troops/TroopDataManager.h"
+#include "world/troops/Troop_DataScript.h"
 
 namespace plink {
 namespace {
@@ -15,6 +23,108 @@ protected:
 
     static PlinkCameraManager& Camera() { return *PlinkCameraManager::Instance(); }
 };
+
+// The head, the buildings and the island, and whether the camera stands in one of them or sees its anchor through one.
+class ObstacleCameraTest : public IslandCameraTest {
+protected:
+    void SetUp() override {
+        Play("raids off\n skip-tutorial\n give hq 100\n fill-island");
+        CameraObstacles obstacles;
+        obstacles.Find();
+        ASSERT_GT(obstacles.All().size(), 50u) << "the head, its pedestal, the island and its buildings";
+    }
+
+    // The camera is in no obstacle; and whether every point between it and its anchor is outside every obstacle but
+    // those that hold the anchor itself. The head moves as it breathes and bounces, so they are taken anew each time.
+    static bool ExpectOutsideAndSee(std::string_view when) {
+        const Vec3 camera = Camera().Owner().Position();
+        const Vec3 anchor = Camera().m_CurrentCameraAnchor;
+        SCOPED_TRACE(testing::Message() << when << ": camera " << camera.x << ' ' << camera.y << ' ' << camera.z
+                                        << ", anchor " << anchor.x << ' ' << anchor.y << ' ' << anchor.z);
+        const MeshRenderer& head = *IslandHeadManager::Instance()->m_IslandHeadMeshRenderer;
+        EXPECT_FALSE(CameraObstacle(head.GetModel()->bounds, head.Owner().WorldMatrix()).Contains(camera))
+            << "in the head";
+        bool seen = true;
+        CameraObstacles found;
+        found.Find();
+        const std::span<const CameraObstacle> obstacles = found.All();
+        for (std::size_t index = 0; index < obstacles.size(); ++index) {
+            const CameraObstacle& obstacle = obstacles[index];
+            EXPECT_FALSE(obstacle.Contains(camera)) << "in obstacle " << index;
+            if (obstacle.Contains(anchor, 0.01f))
+                continue;
+            for (int step = 1; step <= kSteps && seen; ++step)
+                seen = !obstacle.Contains(Lerp(camera, anchor, float(step) / kSteps));
+        }
+        return seen;
+    }
+
+    // The view may lose what it follows only in the frame in which it turns or rises to find it again.
+    static void FollowAndCheck(const std::string& what, int frames, const std::function<void(int)>& move) {
+        int hidden = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            move(frame);
+            RunFrames();
+            hidden = ExpectOutsideAndSee(what + ", frame " + std::to_string(frame)) ? 0 : hidden + 1;
+            EXPECT_LE(hidden, kFramesToFindAgain) << what << " hidden at frame " << frame;
+        }
+    }
+
+    static constexpr int kFramesToFindAgain = 2;
+    static constexpr int kSteps = 40;
+};
+
+// Something followed flies around the head, nearer and farther, while the camera keeps its angle, so that the head
+// comes between them on every lap; and the troops that walk the roads between the buildings are followed in turn. The
+// camera is never inside anything, and what it follows is hidden at most for the frames in which the view moves to
+// see it again.
+TEST_F(ObstacleCameraTest, TheFollowViewEntersNothingAndFindsWhatTheHeadOrABuildingHides) {
+    SceneObject& flyer = NewObject("Flyer");
+    const auto fly = [&flyer](int frame) {
+        const float turn = float(frame) * 1.6f * kDegreesToRadians;
+        const float radius = 4.4f + 0.9f * std::sin(turn * 0.37f);
+        flyer.SetPosition({radius * std::sin(turn), 2.0f + 2.0f * std::sin(turn * 0.21f), radius * std::cos(turn)});
+    };
+    fly(0);
+    Camera().SetCameraMode(PICTURE);
+    flyer.Add<FollowTargetScript>().FollowThis();
+    RunSeconds(1.0);
+    ASSERT_EQ(Camera().m_CameraMode, FOLLOW);
+    FollowAndCheck("flying", 450, fly);
+
+    Play("fill-troops 6");
+    int walkers = 0;
+    for (const Handle<Troop_DataScript>& troop : TroopDataManager::Instance()->m_AllRuntimeTroops) {
+        if (!troop->m_IsGroundUnit)
+            continue;
+        ++walkers;
+        Camera().ResetCamera();
+        Camera().SetCameraMode(PICTURE);
+        troop->Owner().Get<FollowTargetScript>()->FollowThis();
+        RunSeconds(1.0);
+        FollowAndCheck(troop->Owner().Name(), 240, [](int) {});
+    }
+    EXPECT_GE(walkers, 2);
+}
+
+// Drags that try to tilt the view under the island and turn it into the head, from the nearest zoom, in each mode in
+// which a drag moves the camera.
+TEST_F(ObstacleCameraTest, DragsTakeTheViewNeitherUnderTheIslandNorIntoTheHead) {
+    for (const auto mode : {STATIC, PICTURE, EDIT}) {
+        SCOPED_TRACE(int(mode));
+        Camera().ResetCamera();
+        Camera().SetCameraMode(mode);
+        Play("wait 2\n zoom 12\n wait 1");
+        for (const char* drag :
+             {"drag 0.5 0.5 0.5 0.95", "drag 0.5 0.5 0.5 0.95", "drag 0.5 0.5 0.05 0.6", "drag 0.5 0.5 0.95 0.45",
+              "drag 0.5 0.95 0.5 0.1", "drag 0.2 0.5 0.9 0.9", "drag 0.5 0.2 0.5 0.9"}) {
+            Play(drag);
+            // The anchor is at the foot of the head, where nothing can see it.
+            ExpectOutsideAndSee(drag);
+            EXPECT_GE(Camera().Owner().Position().y, Camera().m_CurrentCameraAnchor.y - 1e-3f) << drag;
+        }
+    }
+}
 
 TEST_F(IslandCameraTest, AGlideWaitsWhileAPopupShows) {
     Camera().ZoomToNewLocation({4.0f, 0.0f, 2.0f}, 90.0f, 30.0f, 0.4f, STATIC);
@@ -49,6 +159,28 @@ TEST_F(IslandCameraTest, OnlyPictureModeTurnsTheViewFromADragOverTheHud) {
         EXPECT_EQ(Camera().m_RotationAngle != yaw, c.turns);
         Camera().ResetCamera();
         RunSeconds(2.0);
+    }
+}
+
+// Buying a troop shows it and then follows it; the boost buttons make way for the camera's frame. Back on the island,
+// whichever way the back button leaves, the view is the home view again, whatever angle it was left at.
+TEST_F(IslandCameraTest, AfterFollowingABoughtTroopTheViewIsTheHomeViewAgain) {
+    Play("raids off\n give hq 60\n fill-island\n give rudar 1e12");
+    for (const bool exitsAtOnce : {true, false}) {
+        SCOPED_TRACE(exitsAtOnce);
+        Global_GameSettings::Instance()->m_CameraModeBackButtonExitsImmediatelyAlways = exitsAtOnce;
+        Play("see BOOST_AUTOTAP_Button\n tap MenuArrow\n tap TabTroops\n tap TROOP_TIKO_01_1STAR/Buy\n tap Confirm");
+        Play("wait 2\n see-no BOOST_AUTOTAP_Button\n see-no ResetBoosts");
+        EXPECT_EQ(Camera().m_CameraMode, FOLLOW);
+        Play("drag 0.2 0.5 0.9 0.3\n tap Back\n wait 1");
+        if (!exitsAtOnce)
+            Play("see-no BOOST_AUTOTAP_Button\n tap Back\n wait 1");
+        Play("wait 2\n unwind\n see BOOST_AUTOTAP_Button");
+        EXPECT_EQ(Camera().m_CameraMode, STATIC);
+        EXPECT_NEAR(Camera().m_TiltAngle, 45.0f, 0.5f);
+        EXPECT_NEAR(DeltaAngle(Camera().m_RotationAngle, 0.0f), 0.0f, 0.5f);
+        EXPECT_NEAR(Camera().m_CurrentCameraZoomValue, 1.0f, 0.01f);
+        EXPECT_EQ(Camera().m_CurrentCameraAnchor, Camera().m_DefaultCameraAnchor);
     }
 }
 
