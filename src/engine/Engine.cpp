@@ -11,6 +11,8 @@
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/Scheduler.h"
 
+#include <fmt/format.h>
+
 namespace plink {
 
 namespace {
@@ -56,6 +58,7 @@ void Engine::Step(float seconds) {
     Clock::Advance(seconds);
     if (m_InBackground)
         return;
+    LeaveAndReturnAfterGap();
     m_Delta = std::clamp(seconds, 0.0f, Time::kMaxFrameSeconds);
     m_SinceStart += m_Delta;
     ++m_FrameCount;
@@ -90,7 +93,23 @@ void Engine::SetInBackground(bool background) {
     m_InBackground = background;
     if (background)
         Local<InputState>().ReleaseAll();
+    else
+        m_LastFrameClock = Clock::UnixSeconds();
     UpdatePause();
+}
+
+// A clock that went back, set by hand or by the network, is followed as it stands: the time from there to the last
+// frame was played and is not played again.
+void Engine::LeaveAndReturnAfterGap() {
+    const double now = Clock::UnixSeconds();
+    const std::optional<double> last = std::exchange(m_LastFrameClock, now);
+    if (!last || now - *last <= Time::kLongestGapSeconds)
+        return;
+    Log::Info(fmt::format("[Engine] No frame for {:.0f} s; taken as an absence", now - *last));
+    Clock::Hold(*last);
+    SetInBackground(true);
+    Clock::Release();
+    SetInBackground(false);
 }
 
 void Engine::Cover() {
