@@ -95,6 +95,17 @@ TEST_F(UserListTest, ListsManyUsersOfAnOutsideStore) {
     ListsManyUsersInPages();
 }
 
+// Any player can make a folder. One whose name is too long for a file is passed over, also at the end of a page, where
+// it would name the next file.
+TEST_F(UserListTest, AnIdTooLongForAFileIsPassedOver) {
+    const std::vector<std::string> ids = NumberedIds(1500);
+    AddUsers(ids);
+    AddUsers({"U0999" + std::string(10'000, 'x'), std::string(10'000, 'U')});
+    List();
+    EXPECT_THAT(FileNames(), ElementsAre("00_999.txt", "U0999_501.txt"));
+    EXPECT_EQ(ListedIds(), ids);
+}
+
 TEST_F(UserListTest, AFullLastPageEndsTheListingAndRepeatsNobody) {
     std::vector<std::string> ids = NumberedIds(999);
     ids.insert(ids.end() - 1, "U0999-b");
