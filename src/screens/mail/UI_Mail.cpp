@@ -166,15 +166,16 @@ void UI_Mail::ClaimAllItem() {
 Routine UI_Mail::ClaimAll() {
     m_Overlay = UI_Panel::Instance()->ShowLoadingScreen(false);
     m_ClaimingAll.emplace();
+    int claims = 0;
     for (int index = 0; index < std::ssize(m_MailList); ++index) {
-        ClaimMail(index);
+        claims += ClaimMail(index) ? 1 : 0;
         if ((index + 1) % kClaimsPerFrame == 0 && index + 1 < std::ssize(m_MailList)) {
             PlayerPreference::SetClaimedMail(std::exchange(*m_ClaimingAll, {}));
             co_await NextFrame();
         }
     }
     PlayerPreference::SetClaimedMail(*std::exchange(m_ClaimingAll, std::nullopt));
-    if (m_TotalClaimed > 0)
+    if (claims > 0)
         hud::PlayCue(&SoundMusicManager::PlayUIClick);
     ShowWhatIsLeft();
 
