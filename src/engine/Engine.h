@@ -32,7 +32,8 @@ public:
     void Step(float seconds);
     void SetScreenSize(Vec2 pixels) { m_ScreenSize = pixels; }
 
-    // Leaving sends focus-lost and then pause; returning sends resume and then focus-gained.
+    // Leaving sends focus-lost and then pause; returning sends resume and then focus-gained. Leaving long after the
+    // last frame is told of with the clock at that frame.
     void SetInBackground(bool background);
     bool IsInBackground() const { return m_InBackground; }
 

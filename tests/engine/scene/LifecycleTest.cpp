@@ -111,12 +111,18 @@ TEST_F(LifecycleTest, AFrameLongAfterTheLastIsAnAbsenceThatBeganAtTheLast) {
     EXPECT_EQ(stall(-3600.0f), "a.frame ") << "a clock that goes back is followed";
     EXPECT_EQ(stall(3600.0f), "a.blur a.pause a.resume a.focus a.frame ");
 
-    // A real absence is told of once.
+    // A real absence is told of once, and one told of late began at the last frame.
     m_Engine->SetInBackground(true);
     Clock::Advance(600.0);
     m_Engine->SetInBackground(false);
     RunFrames();
     EXPECT_EQ(TakeTrace(), "a.blur a.pause a.resume a.focus a.frame ");
+    const double lastFrame = Clock::UnixSeconds();
+    clocks.clear();
+    Clock::Advance(600.0);
+    m_Engine->SetInBackground(true);
+    m_Engine->SetInBackground(false);
+    EXPECT_THAT(clocks, testing::ElementsAre(lastFrame, lastFrame, lastFrame + 600.0, lastFrame + 600.0));
     tracer.m_Also = nullptr;
 }
 
