@@ -11,6 +11,8 @@
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/Scheduler.h"
 
+#include <fmt/format.h>
+
 namespace plink {
 
 namespace {
@@ -56,6 +58,7 @@ void Engine::Step(float seconds) {
     Clock::Advance(seconds);
     if (m_InBackground)
         return;
+    LeaveAndReturnAfterGap();
     m_Delta = std::clamp(seconds, 0.0f, Time::kMaxFrameSeconds);
     m_SinceStart += m_Delta;
     ++m_FrameCount;
@@ -88,9 +91,32 @@ void Engine::RunFixedSteps(float seconds) {
 
 void Engine::SetInBackground(bool background) {
     m_InBackground = background;
-    if (background)
-        Local<InputState>().ReleaseAll();
+    if (!background) {
+        m_LastFrameClock = Clock::UnixSeconds();
+        UpdatePause();
+        return;
+    }
+    Local<InputState>().ReleaseAll();
+    // Told of long after the last frame, as by a desktop that has woken from sleep, the departure began at that frame.
+    const bool isLate = m_LastFrameClock && Clock::UnixSeconds() - *m_LastFrameClock > Time::kLongestGapSeconds;
+    if (isLate)
+        Clock::Hold(*m_LastFrameClock);
     UpdatePause();
+    if (isLate)
+        Clock::Release();
+}
+
+// A clock that went back, set by hand or by the network, is followed as it stands: the time from there to the last
+// frame was played and is not played again.
+void Engine::LeaveAndReturnAfterGap() {
+    const double now = Clock::UnixSeconds();
+    if (!m_LastFrameClock || now - *m_LastFrameClock <= Time::kLongestGapSeconds) {
+        m_LastFrameClock = now;
+        return;
+    }
+    Log::Info(fmt::format("[Engine] No frame for {:.0f} s; taken as an absence", now - *m_LastFrameClock));
+    SetInBackground(true);
+    SetInBackground(false);
 }
 
 void Engine::Cover() {

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace plink {
@@ -26,11 +27,13 @@ public:
     static Engine& Get();
     static bool Exists();
 
-    // Runs one frame, unless in the background. A simulated clock moves by the same time.
+    // Runs one frame, unless in the background. A simulated clock moves by the same time. A frame that comes more
+    // than Time::kLongestGapSeconds after the one before, by the wall clock, first leaves and returns (see Time).
     void Step(float seconds);
     void SetScreenSize(Vec2 pixels) { m_ScreenSize = pixels; }
 
-    // Leaving sends focus-lost and then pause; returning sends resume and then focus-gained.
+    // Leaving sends focus-lost and then pause; returning sends resume and then focus-gained. Leaving long after the
+    // last frame is told of with the clock at that frame.
     void SetInBackground(bool background);
     bool IsInBackground() const { return m_InBackground; }
 
@@ -64,6 +67,7 @@ private:
 
     void RunFixedSteps(float seconds);
     void UpdatePause();
+    void LeaveAndReturnAfterGap();
     template <class Call>
     void ForEachSystem(Call call);
 
@@ -73,6 +77,8 @@ private:
     Vec2 m_ScreenSize;
     double m_SinceStart = 0.0;
     double m_FixedStepDebt = 0.0;
+    // The wall clock at the last frame, or at the last return from the background.
+    std::optional<double> m_LastFrameClock;
     std::int64_t m_FrameCount = 0;
     float m_Delta = 0.0f;
     int m_Covers = 0;

@@ -48,6 +48,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"wait", &Driver::Wait},
         {"wait-for", &Driver::WaitFor},
         {"away", &Driver::Away},
+        {"stall", &Driver::Stall},
         {"tap", &Driver::Tap},
         {"tap-while", &Driver::TapWhileShown},
         {"follow-pointer", &Driver::FollowPointer},
@@ -147,6 +148,15 @@ void Driver::Wait(const Command& command) {
 
 void Driver::Away(const Command& command) {
     Leave(command.Number(0));
+}
+
+// The window stays in front, so the game learns of the time only from the clock.
+void Driver::Stall(const Command& command) {
+    if (m_RaidsHeldBack)
+        HoldBackRaids();
+    m_Engine->Step(static_cast<float>(command.Number(0)));
+    Platform::WaitForRequests();
+    RunFrames(1);
 }
 
 void Driver::QuitProgram(const Command& command) {

@@ -67,6 +67,7 @@ private:
     // Driver.cpp: time, settings and the life of the program
     void Wait(const Command& command);
     void Away(const Command& command);
+    void Stall(const Command& command);
     void QuitProgram(const Command& command);
     void Restart(const Command& command);
     void SwitchDevice(const Command& command);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 
 namespace plink {
 
@@ -12,6 +13,8 @@ namespace {
 std::atomic<bool> s_Simulated = false;
 std::atomic<double> s_SimulatedSeconds = 0.0;
 std::atomic<int> s_SimulatedOffsetSeconds = 0;
+// Only on the thread that holds it: the answers of other threads are signed with the true time.
+thread_local std::optional<double> t_Held;
 
 std::tm ToTm(const CivilTime& time) {
     return {.tm_sec = time.second,
@@ -26,6 +29,8 @@ std::tm ToTm(const CivilTime& time) {
 } // namespace
 
 double Clock::UnixSeconds() {
+    if (t_Held)
+        return *t_Held;
     if (s_Simulated)
         return s_SimulatedSeconds;
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -79,6 +84,14 @@ bool Clock::IsSimulated() {
 
 void Clock::Advance(double seconds) {
     s_SimulatedSeconds += seconds;
+}
+
+void Clock::Hold(double unixSeconds) {
+    t_Held = unixSeconds;
+}
+
+void Clock::Release() {
+    t_Held.reset();
 }
 
 } // namespace plink

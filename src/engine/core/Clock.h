@@ -29,6 +29,11 @@ public:
     static bool IsSimulated();
     // Moves a simulated clock, backwards too; does nothing to the real one.
     static void Advance(double seconds);
+
+    // Until Release, the calling thread reads this time from either clock. The engine tells of an absence that it
+    // noticed only afterwards, from a frame that came late, at the moment when the frames stopped.
+    static void Hold(double unixSeconds);
+    static void Release();
 };
 
 } // namespace plink

@@ -8,7 +8,13 @@ namespace plink {
 class Time {
 public:
     static constexpr float kFixedStepSeconds = 0.02f;
+    // A frame never covers more, so that an absence never arrives as one long frame.
     static constexpr float kMaxFrameSeconds = 0.25f;
+    // When the wall clock has moved on by more than this since the frame before, the frames stopped with the window
+    // in front: the machine slept, the process was stopped or the disk hung. The engine then tells of a departure at
+    // the moment of that frame and of a return now, as if the window had gone to the background, because the game
+    // pays and settles absences only on such a return. It is the shortest absence that the game pays for.
+    static constexpr double kLongestGapSeconds = 10.0;
 
     // Seconds that this frame covers; inside a fixed step, the length of that step.
     static float Delta();

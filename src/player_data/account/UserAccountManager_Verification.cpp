@@ -4,6 +4,7 @@
 #include "foundation/Logging.h"
 #include "foundation/time/TimeUtility.h"
 #include "player_data/account/UserAccountManager.h"
+#include "player_data/account/UserId.h"
 #include "player_data/cloud/Connection.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
 
@@ -15,7 +16,6 @@ namespace plink {
 
 namespace {
 
-constexpr std::string_view kUserIdPrefix = "AB";
 // User ids count seconds from eight hours after the Unix epoch.
 constexpr double kUserIdEpochSeconds = 8 * 3600.0;
 
@@ -161,7 +161,7 @@ std::string UserAccountManager::GenerateUniqueUserID() {
     const std::int64_t chance = 1 + std::llround(fraction * static_cast<double>(seconds - 1));
     const bool isDevelopment = Connection::HasInstance() && Connection::Instance()->env == eHost::DEVELOPMENT;
     return fmt::format("{}{}{}", kUserIdPrefix, seconds + chance + std::llround(Time::SinceStart()),
-                       isDevelopment ? "DEV" : "");
+                       isDevelopment ? kDevelopmentUserIdSuffix : "");
 }
 
 void UserAccountManager::DoubleConfirmCurrentAccount() {

@@ -14,10 +14,20 @@ constexpr std::string_view kClaimedMailKey = "local_ClaimedMail";
 }
 
 void PlayerPreference::SetClaimedMail(std::string_view mailId) {
+    const std::string id(mailId);
+    SetClaimedMail(std::span(&id, 1));
+}
+
+void PlayerPreference::SetClaimedMail(std::span<const std::string> mailIds) {
+    if (mailIds.empty())
+        return;
     std::string claimed = GetClaimedMailRaw();
-    if (!claimed.empty())
-        claimed += ':';
-    Platform::Preferences().SetString(kClaimedMailKey, claimed.append(mailId));
+    for (const std::string& id : mailIds) {
+        if (!claimed.empty())
+            claimed += ':';
+        claimed += id;
+    }
+    Platform::Preferences().SetString(kClaimedMailKey, claimed);
 }
 
 std::vector<std::string> PlayerPreference::GetClaimedMail() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ public:
 
     // Adds one id to the list.
     static void SetClaimedMail(std::string_view mailId);
+    // Adds them all with one write, however many.
+    static void SetClaimedMail(std::span<const std::string> mailIds);
     // With nothing claimed, the list holds one empty id.
     static std::vector<std::string> GetClaimedMail();
     // The ids joined by ":".

@@ -46,6 +46,8 @@ void UI_Mail::OnFrame() {
 void UI_Mail::OnDestroy() {
     if (Scenes::IsTearingDown() || !MailManager::HasInstance())
         return;
+    if (m_Overlay)
+        UI_Panel::Instance()->HideLoadingScreen(m_Overlay);
     if (m_IsMailClaimed || m_HasExpiredMail)
         MailManager::Instance()->UpdateMailList(uid, m_HasExpiredMail, m_IsMailClaimed);
     MailManager::Instance()->UnpauseMailUpdate();
@@ -76,27 +78,41 @@ void UI_Mail::Init() {
 
 void UI_Mail::PopulateMail(const MailList& mailList) {
     const int now = TimeUtility::GetCurrentTimeStampInSeconds();
-    const std::vector<std::string> claimed = PlayerPreference::GetClaimedMail();
+    const std::unordered_set<std::string> claimed = MailManager::ClaimedMailIds();
+    std::unordered_set<std::string> listed;
     for (const MailObject& mail : mailList) {
-        const bool isListedTwice = std::ranges::count(m_MailList, mail.mailId, &MailObject::mailId) > 0;
         if (mail.IsExpired(now)) {
             m_HasExpiredMail = true;
-        } else if (std::ranges::count(claimed, mail.mailId)) {
+        } else if (claimed.contains(mail.mailId)) {
             // An earlier rewrite has not reached the cloud, from where another device could claim the mail again.
             m_IsMailClaimed = true;
-        } else if (mail.HasSoundId() && mail.status != MailStatusEnum::CLAIMED && !isListedTwice) {
-            auto& bar = *Instantiate(m_MailItemTemplate, &m_ScrollRect->m_Content->Owner())->Get<UI_Mail_ItemBar>();
-            bar.Init(mail, *this, int(m_ItemList.size()));
-            m_ItemList.emplace_back(bar);
+        } else if (mail.HasSoundId() && mail.status != MailStatusEnum::CLAIMED && listed.insert(mail.mailId).second) {
             m_MailList.push_back(mail);
         }
     }
+    m_ItemList.resize(m_MailList.size());
 
     m_Status->SetActive(false);
     m_ClaimAllBtn->SetInteractable(true);
-    if (m_MailList.empty())
-        SetNoMail();
-    ResizeScrollRect();
+    ShowWhatIsLeft();
+}
+
+// Bars for the first unclaimed mails only: however large the inbox, the screen stays quick to open, scroll and lay out.
+void UI_Mail::AddBars() {
+    int shown = int(std::ranges::count_if(m_ItemList, [](const auto& bar) { return bool(bar); }));
+    for (; m_NextBar < std::ssize(m_MailList) && shown < kMostBarsShown; ++m_NextBar) {
+        if (m_MailList[m_NextBar].status == MailStatusEnum::CLAIMED)
+            continue;
+        auto& bar = *Instantiate(m_MailItemTemplate, &m_ScrollRect->m_Content->Owner())->Get<UI_Mail_ItemBar>();
+        bar.Init(m_MailList[m_NextBar], *this, m_NextBar);
+        m_ItemList[m_NextBar] = bar;
+        ++shown;
+    }
+    const auto unshown = std::ssize(m_MailList) - m_NextBar;
+    m_MoreText->Owner().SetActive(unshown > 0);
+    m_MoreText->Owner().SetAsLastSibling();
+    if (unshown > 0)
+        m_MoreText->SetText(Localised("MENU_MAIL_MORE", unshown));
 }
 
 // The list's layout gives it its height.
@@ -115,30 +131,64 @@ void UI_Mail::ShowStatus(std::string_view textId, std::string_view picture) {
     m_ClaimAllBtn->SetInteractable(false);
 }
 
-void UI_Mail::ClaimItem(int index) {
+bool UI_Mail::ClaimMail(int index) {
     MailObject& mail = m_MailList.at(index);
+    if (mail.status == MailStatusEnum::CLAIMED ||
+        !hud::Account().GetReward(mail.rewardType, mail.rewardAmount, mail.rewardTechnicalName))
+        return false;
     mail.status = MailStatusEnum::CLAIMED;
-    PlayerPreference::SetClaimedMail(mail.mailId);
     m_IsMailClaimed = true;
+    ++m_TotalClaimed;
+    if (const Handle<UI_Mail_ItemBar> bar = std::exchange(m_ItemList[index], nullptr)) {
+        bar->Owner().SetActive(false);
+        bar->Owner().Destroy();
+    }
+    // Collect All stores its claims a batch at a time.
+    if (m_ClaimingAll) {
+        m_ClaimingAll->push_back(mail.mailId);
+        return true;
+    }
+    // Stored in the frame of the reward, so that a kill loses both or neither.
+    PlayerPreference::SetClaimedMail(mail.mailId);
     hud::PlayCue(&SoundMusicManager::PlayUIClick);
-
-    SceneObject& bar = std::exchange(m_ItemList[index], nullptr)->Owner();
-    bar.SetActive(false);
-    bar.Destroy();
-    ResizeScrollRect();
-    if (++m_TotalClaimed == std::ssize(m_MailList))
-        SetNoMail();
+    ShowWhatIsLeft();
+    return true;
 }
 
 void UI_Mail::ClaimAllItem() {
-    UI_Panel& panels = *UI_Panel::Instance();
-    const Handle<UI_Loading> overlay = panels.ShowLoadingScreen(false);
-    for (const Handle<UI_Mail_ItemBar>& bar : m_ItemList)
-        if (bar)
-            bar->ClaimReward();
+    if (m_ClaimingAll)
+        return;
+    m_ClaimAllBtn->SetInteractable(false);
+    StartRoutine(ClaimAll());
+}
+
+// A batch a frame under the loading overlay, so that no inbox is too large for a frame. The list is laid out once.
+Routine UI_Mail::ClaimAll() {
+    m_Overlay = UI_Panel::Instance()->ShowLoadingScreen(false);
+    m_ClaimingAll.emplace();
+    int claims = 0;
+    for (int index = 0; index < std::ssize(m_MailList); ++index) {
+        claims += ClaimMail(index) ? 1 : 0;
+        if ((index + 1) % kClaimsPerFrame == 0 && index + 1 < std::ssize(m_MailList)) {
+            PlayerPreference::SetClaimedMail(std::exchange(*m_ClaimingAll, {}));
+            co_await NextFrame();
+        }
+    }
+    PlayerPreference::SetClaimedMail(*std::exchange(m_ClaimingAll, std::nullopt));
+    if (claims > 0)
+        hud::PlayCue(&SoundMusicManager::PlayUIClick);
+    ShowWhatIsLeft();
+
     MailManager::Instance()->UpdateMailList(uid, m_HasExpiredMail, true);
     m_IsMailClaimed = m_HasExpiredMail = false;
-    panels.HideLoadingScreen(overlay);
+    UI_Panel::Instance()->HideLoadingScreen(std::exchange(m_Overlay, nullptr));
+}
+
+void UI_Mail::ShowWhatIsLeft() {
+    AddBars();
+    ResizeScrollRect();
+    if (m_TotalClaimed == std::ssize(m_MailList))
+        SetNoMail();
 }
 
 } // namespace plink

@@ -9,6 +9,7 @@ namespace plink {
 class Image;
 class ScrollView;
 class UI_Button;
+class UI_Loading;
 class UI_Mail_ItemBar;
 class UI_TextmeshWithUnderlay;
 
@@ -19,12 +20,17 @@ public:
     static void Build(SceneObject& root);
 
     void Init();
-    // For the bar at that position, once its reward has been granted.
-    void ClaimItem(int index);
+    // Grants the reward of the mail at that position and remembers it as claimed. False when it cannot be granted, and
+    // for a mail that has been claimed.
+    bool ClaimMail(int index);
     void ClaimAllItem();
 
 private:
     static constexpr float kRetrySeconds = 10.0f;
+    // Collect All claims no more in one frame.
+    static constexpr int kClaimsPerFrame = 500;
+    // The list shows no more bars at once; the next mails come up as these are claimed.
+    static constexpr int kMostBarsShown = 50;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -35,25 +41,35 @@ private:
     void PopulateMail(const MailList& mailList);
     void ResizeScrollRect();
     void SetNoMail();
+    void AddBars();
+    void ShowWhatIsLeft();
+    Routine ClaimAll();
     void ShowStatus(std::string_view textId, std::string_view picture);
     void Close();
 
     Handle<UI_Button> m_CloseBtn, m_ClaimAllBtn;
     Handle<UI_TextmeshWithUnderlay> m_TextTitle, m_TextLoading;
+    // Below the bars: how many mails have none yet.
+    Handle<UI_TextmeshWithUnderlay> m_MoreText;
     // Holds the status text and its picture.
     Handle<SceneObject> m_Status;
     Handle<Image> m_StatusIcon;
     Handle<ScrollView> m_ScrollRect;
     ObjectTemplate m_MailItemTemplate;
 
-    // Side by side. A claimed mail keeps its place, without its bar.
+    // Every mail that can be claimed, and beside each its bar, if it has one yet.
     std::vector<Handle<UI_Mail_ItemBar>> m_ItemList;
     MailList m_MailList;
+    // The first mail without a bar.
+    int m_NextBar = 0;
     std::string uid;
     int m_TotalClaimed = 0;
     // What the cloud's list still holds and should not.
     bool m_IsMailClaimed = false;
     bool m_HasExpiredMail = false;
+    // While Collect All runs: the ids that it has claimed in this frame, and the overlay that it shows.
+    std::optional<std::vector<std::string>> m_ClaimingAll;
+    Handle<UI_Loading> m_Overlay;
     // The seconds to the next try, while offline.
     std::optional<float> m_RetryTime;
 };

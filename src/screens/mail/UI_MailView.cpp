@@ -30,6 +30,8 @@ void UI_Mail::Build(SceneObject& root) {
     Widget& inbox = AddGroup({panel.body, "Inbox"});
     screen.m_ScrollRect = AddScrollList({inbox, "Mails"});
     screen.m_MailItemTemplate = {"MailBar", UI_Mail_ItemBar::Build};
+    screen.m_MoreText = AddLiteral({*screen.m_ScrollRect->m_Content, "More", At::Top(kFit)}, kCaption);
+    screen.m_MoreText->Owner().SetActive(false);
 
     Widget& status = AddColumn({inbox, "Status"}, kWideGap, Align::Center);
     screen.m_Status = status.Owner();

@@ -63,12 +63,8 @@ std::string UI_Mail_ItemBar::GetTimeLeft(int totalSeconds) {
 }
 
 void UI_Mail_ItemBar::ClaimReward() {
-    if (!m_Parent || m_Mail.status == MailStatusEnum::CLAIMED)
-        return;
-    if (!hud::Account().GetReward(m_Mail.rewardType, m_Mail.rewardAmount, m_Mail.rewardTechnicalName))
-        return;
-    m_Mail.status = MailStatusEnum::CLAIMED;
-    m_Parent->ClaimItem(m_Index);
+    if (m_Parent)
+        m_Parent->ClaimMail(m_Index);
 }
 
 } // namespace plink

@@ -18,7 +18,7 @@ public:
     static std::string GetTimeLeft(int totalSeconds);
 
     void Init(const MailObject& mail, UI_Mail& parent, int index);
-    // A reward that cannot be granted leaves the mail unclaimed.
+    // Through the screen. A reward that cannot be granted leaves the mail unclaimed.
     void ClaimReward();
 
 private:

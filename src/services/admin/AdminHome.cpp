@@ -26,7 +26,7 @@ std::vector<std::string> IdsAfter(const std::string& marker, const std::vector<s
     std::vector<std::string> ids;
     for (const std::string& folder : page) {
         const std::vector<std::string> names = Strings::Split(folder, "/");
-        if (names.size() >= 2 && IsSafeSegment(names[1]) && (marker.empty() || folder > markerFolder))
+        if (names.size() >= 2 && UserIdLists::IsListable(names[1]) && (marker.empty() || folder > markerFolder))
             ids.push_back(names[1]);
     }
     return ids;

@@ -4,6 +4,7 @@
 #include "foundation/Logging.h"
 #include "foundation/time/TimeUtility.h"
 #include "platform/cloud/CloudNames.h"
+#include "player_data/account/UserId.h"
 #include "player_data/cloud/Connection.h"
 #include "services/admin/Credential.h"
 #include "services/admin/MailStruct.h"
@@ -62,7 +63,7 @@ void Bucket::UploadMailLocalisation(const std::string& messageId, std::string co
 
 void Bucket::SendSingleMail(const MailStruct& mail, ProcessUploadData action) {
     const std::optional<int> expiry = MailStruct::ParseExpiry(mail.expiryDatetime);
-    if (!expiry || !IsSafeSegment(mail.recipientId)) {
+    if (!expiry || *expiry <= TimeUtility::GetCurrentTimeStampInSeconds() || !IsUserIdShape(mail.recipientId)) {
         Logging::LogError("[SendSingleMail] The recipient or the expiry is not valid.");
         CallLater(0.0f, {this, [action] { action(false); }});
         return;

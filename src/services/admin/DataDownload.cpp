@@ -96,7 +96,7 @@ void DataDownload::OnIDButtonClicked(int index) {
 
     isDisableButton = true;
     uidList = std::move(*ids);
-    std::erase_if(uidList, std::not_fn(IsSafeSegment));
+    std::erase_if(uidList, std::not_fn(UserIdLists::IsListable));
     loop = 0;
     m_TotalSaved = 0;
     source = UserIdLists::DownloadFolderOf(chosenEnv) / list.stem();

@@ -5,6 +5,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/ui/kit/Kit.h"
 #include "foundation/Logging.h"
+#include "foundation/text/Global_Localisation.h"
 #include "foundation/time/TimeUtility.h"
 #include "foundation/utilities/EnumNames.h"
 #include "platform/cloud/CloudNames.h"
@@ -106,16 +107,18 @@ std::optional<std::string> SendMail::FindProblem() {
     const bool isItemKnown = CheckItemID();
     const bool needsItem = IsItemReward(ChosenReward());
 
-    const std::string recipient = Trimmed(*recipientInput);
-    if (!IsRealId(recipient) || !IsSafeSegment(recipient))
-        return "Enter a user id: letters, digits, _ and -.";
+    if (!IsUserIdShape(Trimmed(*recipientInput)))
+        return Global_Localisation::GetText("ADMIN_MAIL_RECIPIENT_INVALID");
     const int amount = Strings::ParseInt(amountInput->GetText()).value_or(0);
     if (amount <= 0)
         return "The amount must be a whole number above 0.";
     if (needsItem && amount > kMostItemsInOneReward)
         return fmt::format("A mail holds at most {} items.", kMostItemsInOneReward);
-    if (!MailStruct::ParseExpiry(expiryInput->GetText()))
+    const std::optional<int> expiry = MailStruct::ParseExpiry(expiryInput->GetText());
+    if (!expiry)
         return "The expiry must be month/day/year h:m:s, before 2038.";
+    if (*expiry <= TimeUtility::GetCurrentTimeStampInSeconds())
+        return Global_Localisation::GetText("ADMIN_MAIL_EXPIRY_PAST");
     if (needsItem && !isItemKnown)
         return fmt::format("Enter the id of one of the {}.", Strings::ToLower(NameOf(ChosenReward())));
     for (std::size_t i = 0; i < m_MessageInputs.size(); ++i)
@@ -147,6 +150,12 @@ bool SendMail::CheckItemID() {
 
 // --- Leaving
 
+// As the game writes dates, however the operator typed it.
+std::string SendMail::ExpiryText() const {
+    const std::optional<int> expiry = MailStruct::ParseExpiry(expiryInput->GetText());
+    return expiry ? TimeUtility::ToDateText(TimeUtility::GetUnixTimeStampToDateTime(*expiry)) : expiryInput->GetText();
+}
+
 void SendMail::OnSendButtonClicked() {
     if (!IsAllPass())
         return;
@@ -155,7 +164,7 @@ void SendMail::OnSendButtonClicked() {
                     .rewardType = ChosenReward(),
                     .technicalName = Trimmed(*itemIDInput),
                     .rewardAmount = Strings::ParseInt(amountInput->GetText()).value_or(0),
-                    .expiryDatetime = expiryInput->GetText(),
+                    .expiryDatetime = ExpiryText(),
                     .itemSprite = itemIcon->GetPicture()};
     for (std::size_t i = 0; i < m_MessageInputs.size(); ++i)
         mail.message[i] = Trimmed(*m_MessageInputs[i]);

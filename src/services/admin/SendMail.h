@@ -40,6 +40,7 @@ private:
     std::optional<std::string> FindProblem();
     bool CheckItemID();
     RewardTypeEnum ChosenReward() const;
+    std::string ExpiryText() const;
     std::vector<Handle<InputField>> AllInputs() const;
 
     Handle<Button> closeButton, sendButton;

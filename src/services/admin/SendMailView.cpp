@@ -51,18 +51,20 @@ void SendMail::Build(SceneObject& root) {
         composer.m_MessageInputs[i] = AddFormInput(form, "Message" + language, language);
     }
 
-    composer.m_ProblemText = AddLabel({panel.body, "Problem", At::Top(40)}, kCaption.Colored(kBadInk));
+    composer.m_ProblemText = AddLabel({panel.body, "Problem", At::Top(kFit)}, kCaption.Colored(kBadInk));
     composer.sendButton = AddButton({panel.body, "Send", At::Center(400, kTouchSize)}, ButtonColor::Green, "Send");
 }
 
+// Of a fixed height, so that its buttons stay in reach: the summary scrolls when it is long.
 void SendMailConfirmation::Build(SceneObject& root) {
+    constexpr float kHeight = 1100.0f;
     auto& confirmation = root.Add<SendMailConfirmation>();
-    const auto panel = AddPanel(root, kDialog, "Confirm Mail");
+    const auto panel = AddPanel(root, At::Center(kDialog.size.x, kHeight), "Confirm Mail");
     panel.close.Owner().SetActive(false);
 
     const TextStyle line = kBody.Sized(30).Left();
     confirmation.itemIcon = AddIcon({panel.body, "Item", At::Center(144, 144)});
-    Widget& summary = AddColumn({panel.body, "Summary", At::Top(kFit)}, 0);
+    Widget& summary = *AddScrollList({AddGroup({panel.body, "Summary"}), "Lines"}).m_Content;
     confirmation.m_EnvironmentText = AddLabel({summary, "Environment", At::Top(kFit)}, line);
     confirmation.summaryText = AddLabel({summary, "Mail", At::Top(kFit)}, line);
     confirmation.summaryText->SetLiteral(true);

@@ -13,6 +13,17 @@ namespace plink::UserIdLists {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Far above the game's own ids, and well below what a file name may hold with "_1000.txt" after it.
+constexpr std::size_t kLongestId = 100;
+
+} // namespace
+
+bool IsListable(std::string_view id) {
+    return IsSafeSegment(id) && id.size() <= kLongestId;
+}
+
 fs::path FolderOf(eHost env) {
     return Platform::GetDevice().DataFolder() / (env == eHost::DEVELOPMENT ? "DEV" : "LIVE");
 }

@@ -5,10 +5,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The files in which the console keeps the user ids that it has listed: one for each page, a JSON array on one line.
 namespace plink::UserIdLists {
+
+// Whether a folder of "users" is worth listing. Any player may make one, and a name too long for a file would stop the
+// listing, whose files are named after ids, and the download, whose files are.
+bool IsListable(std::string_view id);
 
 // "DEV" or "LIVE" in the console's data folder.
 std::filesystem::path FolderOf(eHost env);

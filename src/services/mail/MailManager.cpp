@@ -46,6 +46,11 @@ bool MailManager::PlayerHasInbox() {
            !UserAccountManager::Instance()->m_IsPermanentlyOffline && CanNameInbox(PlayerId());
 }
 
+std::unordered_set<std::string> MailManager::ClaimedMailIds() {
+    std::vector<std::string> ids = PlayerPreference::GetClaimedMail();
+    return {std::make_move_iterator(ids.begin()), std::make_move_iterator(ids.end())};
+}
+
 void MailManager::OnEnable() {
     RegisterInstance();
     GlobalEvents::OnPlayerDataLoaded.Add(this, &MailManager::Init);
@@ -163,9 +168,9 @@ Routine MailManager::Prune(std::string uid, bool hasExpiredMail, bool isMailClai
     m_MailList = list.value_or(MailList());
 
     const int now = TimeUtility::GetCurrentTimeStampInSeconds();
-    const std::vector<std::string> claimed = PlayerPreference::GetClaimedMail();
+    const std::unordered_set<std::string> claimed = ClaimedMailIds();
     const auto goes = [&](const MailObject& mail) {
-        return (hasExpiredMail && mail.IsExpired(now)) || (isMailClaimed && std::ranges::count(claimed, mail.mailId));
+        return (hasExpiredMail && mail.IsExpired(now)) || (isMailClaimed && claimed.contains(mail.mailId));
     };
     if (std::erase_if(m_MailList, goes) > 0)
         UploadList(uid);
@@ -214,10 +219,10 @@ Routine MailManager::CheckForUnreadMail() {
 // The mail screen clears the mark as it opens, and shows what this would mark.
 void MailManager::MarkIfUnread(const MailList& mails) const {
     const int now = TimeUtility::GetCurrentTimeStampInSeconds();
-    const std::vector<std::string> claimed = PlayerPreference::GetClaimedMail();
+    const std::unordered_set<std::string> claimed = ClaimedMailIds();
     const auto isUnread = [&](const MailObject& mail) {
         return mail.status == MailStatusEnum::PENDING && !mail.IsExpired(now) && mail.HasSoundId() &&
-               !std::ranges::count(claimed, mail.mailId);
+               !claimed.contains(mail.mailId);
     };
     if (!m_IsInMailPanel && PlayerUIManager::HasInstance() && std::ranges::any_of(mails, isUnread))
         PlayerUIManager::Instance()->UpdateMailNotificationIcon(true);

@@ -4,6 +4,7 @@
 #include "services/mail/MailObject.h"
 
 #include <deque>
+#include <unordered_set>
 
 namespace plink {
 
@@ -24,6 +25,8 @@ public:
 
     // False for a player without an id and on a permanently offline device.
     static bool PlayerHasInbox();
+    // The ids of the mails claimed on this device, for looking up many mails.
+    static std::unordered_set<std::string> ClaimedMailIds();
 
     void Init(UserData& user);
     // The list is empty when it could not be read.

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Mailbox.h"
 #include "engine/core/Time.h"
 
@@ -85,6 +86,44 @@ TEST_F(LifecycleTest, HidingDisablesAtOnceAndKeepsTheOrder) {
     group.SetActive(true);
     RunFrames();
     EXPECT_EQ(TakeTrace(), "a.enable a.frame b.frame ");
+}
+
+// The frames stop with the window in front, and the game learns of it only from the clock.
+TEST_F(LifecycleTest, AFrameLongAfterTheLastIsAnAbsenceThatBeganAtTheLast) {
+    std::vector<double> clocks;
+    Tracer& tracer = Trace(NewObject(), "a");
+    tracer.m_Also = [&](std::string_view hook) {
+        if (hook != "frame")
+            clocks.push_back(Clock::UnixSeconds());
+    };
+    RunFrames();
+    TakeTrace();
+    const auto stall = [&](float seconds) {
+        clocks.clear();
+        m_Engine->Step(seconds);
+        return TakeTrace();
+    };
+
+    EXPECT_EQ(stall(float(Time::kLongestGapSeconds)), "a.frame ");
+    const double last = Clock::UnixSeconds();
+    EXPECT_EQ(stall(600.0f), "a.blur a.pause a.resume a.focus a.frame ");
+    EXPECT_THAT(clocks, testing::ElementsAre(last, last, last + 600.0, last + 600.0));
+    EXPECT_EQ(stall(-3600.0f), "a.frame ") << "a clock that goes back is followed";
+    EXPECT_EQ(stall(3600.0f), "a.blur a.pause a.resume a.focus a.frame ");
+
+    // A real absence is told of once, and one told of late began at the last frame.
+    m_Engine->SetInBackground(true);
+    Clock::Advance(600.0);
+    m_Engine->SetInBackground(false);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.blur a.pause a.resume a.focus a.frame ");
+    const double lastFrame = Clock::UnixSeconds();
+    clocks.clear();
+    Clock::Advance(600.0);
+    m_Engine->SetInBackground(true);
+    m_Engine->SetInBackground(false);
+    EXPECT_THAT(clocks, testing::ElementsAre(lastFrame, lastFrame, lastFrame + 600.0, lastFrame + 600.0));
+    tracer.m_Also = nullptr;
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {

@@ -1,8 +1,12 @@
 #include "app/admin/AdminScenes.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "foundation/time/TimeUtility.h"
 #include "platform/storage/Files.h"
+#include "services/admin/AdminManager.h"
+#include "services/admin/SendMailConfirmation.h"
 #include "services/admin/UserIdLists.h"
 #include "services/mail/MailLocalisationObject.h"
 #include "services/mail/MailObject.h"
@@ -91,6 +95,17 @@ TEST_F(UserListTest, ListsManyUsersOfAnOutsideStore) {
     ListsManyUsersInPages();
 }
 
+// Any player can make a folder. One whose name is too long for a file is passed over, also at the end of a page, where
+// it would name the next file.
+TEST_F(UserListTest, AnIdTooLongForAFileIsPassedOver) {
+    const std::vector<std::string> ids = NumberedIds(1500);
+    AddUsers(ids);
+    AddUsers({"U0999" + std::string(10'000, 'x'), std::string(10'000, 'U')});
+    List();
+    EXPECT_THAT(FileNames(), ElementsAre("00_999.txt", "U0999_501.txt"));
+    EXPECT_EQ(ListedIds(), ids);
+}
+
 TEST_F(UserListTest, AFullLastPageEndsTheListingAndRepeatsNobody) {
     std::vector<std::string> ids = NumberedIds(999);
     ids.insert(ids.end() - 1, "U0999-b");
@@ -138,11 +153,11 @@ TEST_F(UserListTest, PagesThroughTheListsAndSurvivesABrokenOne) {
 
 class ComposerTest : public AdminTest {
 protected:
-    static constexpr const char* kInbox = "mails/mail_U7.txt";
+    static constexpr const char* kInbox = "mails/mail_AB7DEV.txt";
 
     void SetUp() override {
         AdminTest::SetUp();
-        Play("tap UserId\n type U7\n tap ComposeMail");
+        Play("tap UserId\n type AB7DEV\n tap ComposeMail");
     }
 
     static bool CanSend() { return Find<Button>("Send").IsInteractable(); }
@@ -161,16 +176,24 @@ protected:
 TEST_F(ComposerTest, ChecksEveryInput) {
     Play("allow-error \"Message exceeded 60 chars!\"");
     const std::tuple<const char*, std::string, bool> cases[] = {
-        {"Recipient", " U8 ", true},
+        {"Recipient", " AB2211572092 ", true},
+        {"Recipient", "AB9223372036854775807DEV", true},
         {"Recipient", " ", false},
         {"Recipient", "-1", false},
+        {"Recipient", "U8", false},
+        {"Recipient", "ABDEV", false},
+        {"Recipient", "AB12DEVDEV", false},
+        {"Recipient", "AB12345678901234567890", false},
+        {"Recipient", "AB" + std::string(10'000, '7'), false},
         {"Recipient", "x/../../users/7/uad", false},
         {"Amount", "2147483647", true},
         {"Amount", "2147483648", false},
         {"Amount", "0", false},
         {"Amount", "-3", false},
         {"Amount", "many", false},
-        {"Expiry", "01/01/2020 00:00:00", true},
+        {"Expiry", "01/01/2030 00:00:00", true},
+        {"Expiry", "01/01/2020 00:00:00", false},
+        {"Expiry", TimeUtility::ToDateText(Clock::LocalNow()), false},
         {"Expiry", "01/01/2039 00:00:00", false},
         {"Expiry", "13/01/2027 00:00:00", false},
         {"Expiry", "01/01/2027", false},
@@ -180,6 +203,23 @@ TEST_F(ComposerTest, ChecksEveryInput) {
     };
     for (const auto& [field, text, accepted] : cases)
         EXPECT_EQ(Accepts(field, text), accepted) << field << ": " << text;
+}
+
+TEST_F(ComposerTest, SaysWhatIsWrongAndKeepsTheButtonsInReachWhateverTheConfirmationHolds) {
+    Find<InputField>("Recipient").SetText("AB" + std::string(10'000, '7'));
+    Play("see Problem \"Enter a player's user id: AB and digits\"\n check-texts");
+    Find<InputField>("Recipient").SetText("AB7DEV");
+    Find<InputField>("Expiry").SetText("0000000000012/31/2025 23:00:00");
+    Play("see Problem \"The expiry must be later than now.\"");
+    Find<InputField>("Expiry").SetText("0000000000012/31/2030 23:00:00");
+    Play("tap Send\n see \"Expiry Datetime:  12/31/2030 23:00:00\"\n tap Cancel");
+
+    MailStruct mail{.recipientId = std::string(10'000, '7'), .rewardType = RewardTypeEnum::GEMS};
+    mail.message.fill(std::string(2'000, 'W'));
+    auto& confirmation = *AdminManager::Instance()->CreatePanel<SendMailConfirmation>(
+        SendMailConfirmation::kName, *Scenes::ActiveRoot().FindBelow("AdminCanvas"));
+    confirmation.Init(std::move(mail));
+    Play("size 540x720\n see Confirm\n tap Cancel\n see-no Confirm");
 }
 
 TEST_F(ComposerTest, AnExpiryCanBeEditedAndIsResetIfItIsLeftInvalid) {

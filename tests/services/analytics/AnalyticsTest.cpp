@@ -46,11 +46,18 @@ TEST_F(AnalyticsTest, EachComingAndGoingIsOneSessionEvent) {
     AddIdle<TappingManager>().m_TapsPerSession = 12;
     RunFrames();
     m_Tracker.OnFocus(true);
-    Clock::Advance(90.0);
+    // Frames, since the engine dates a departure long after the last frame at that frame. The clock is then set to the
+    // whole seconds that the frames add up to nearly.
+    const auto play = [this](double seconds) {
+        const double until = Clock::UnixSeconds() + seconds;
+        RunSeconds(seconds);
+        Clock::Advance(until - Clock::UnixSeconds());
+    };
+    play(90.0);
     m_Engine->SetInBackground(true);
     Clock::Advance(600.0);
     m_Engine->SetInBackground(false);
-    Clock::Advance(30.0);
+    play(30.0);
     const std::filesystem::path dataFolder = Platform::Settings().dataFolder;
     RestartEngine();
 

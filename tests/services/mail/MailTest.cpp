@@ -2,6 +2,7 @@
 #include "hud/HudTest.h"
 #include "platform/cloud/Cloud.h"
 #include "player_data/cloud/Connection.h"
+#include "player_data/preferences/PlayerPreference.h"
 #include "screens/mail/UI_Mail_ItemBar.h"
 #include "services/mail/MailLocalisationObject.h"
 #include "services/mail/MailManager.h"
@@ -201,6 +202,28 @@ TEST_F(MailTest, HostileMailChangesNothingAndStaysUnclaimed) {
 TEST_F(MailTest, AMailThatIsListedTwicePaysOnce) {
     Post({Gems("a"), Gems("a")});
     Play("tap Mail\n wait-for Collect\n tap CollectAll\n expect gems 5");
+    EXPECT_THAT(StoredIds(), IsEmpty());
+}
+
+// The screen shows the first mails, and Collect All takes every one, a batch a frame, storing each batch's ids in the
+// one list of ids that the device has always kept.
+TEST_F(MailTest, ALargeInboxIsCollectedWholeAndItsIdsAreAppendedToTheStoredList) {
+    PlayerPreference::SetClaimedMail("before");
+    MailList mails;
+    std::string ids = "before";
+    for (int mail = 0; mail < 1234; ++mail) {
+        mails.push_back(Gems("m" + std::to_string(mail), 1));
+        ids += ":" + mails.back().mailId;
+    }
+    Post(mails);
+    Play("tap Mail\n wait-for Collect\n tap Collect\n expect gems 1");
+    for (int fling = 0; fling < 12; ++fling)
+        Play("fling 0.5 0.8 0.5 0.3\n wait 1");
+    Play("see \"And 1183 more mails\"\n see \"Mail m50\"\n check-texts");
+    EXPECT_EQ(PlayerPreference::GetClaimedMailRaw(), "before:m0");
+
+    Play("tap CollectAll\n see \"No Mail\"\n see-no \"more mails\"\n expect gems 1234");
+    EXPECT_EQ(PlayerPreference::GetClaimedMailRaw(), ids);
     EXPECT_THAT(StoredIds(), IsEmpty());
 }
 

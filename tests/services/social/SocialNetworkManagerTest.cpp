@@ -1,6 +1,5 @@
 #include "services/social/SocialNetworkManager.h"
 
-#include "engine/core/Clock.h"
 #include "screens/account/CloudAccountTest.h"
 
 namespace plink {
@@ -92,11 +91,11 @@ TEST_F(SocialNetworkManagerTest, TheProfileIsCachedAndGraphErrorsRefreshOrEndThe
     EXPECT_EQ(&Social(), manager);
     EXPECT_EQ(Platform::Social().CurrentToken()->text, token);
 
-    Clock::Advance(300);
+    Play("wait 300");
     Play("tap Settings\n see UI_Settings/Profile\n back");
     EXPECT_NE(Platform::Social().CurrentToken()->text, token);
 
-    Clock::Advance(301);
+    Play("wait 301");
     Platform::Social().ScriptNextGraphError(SocialLogin::kNotLoggedIn);
     Play("tap Settings\n see Connect");
     EXPECT_FALSE(Platform::Social().IsLoggedIn());
