@@ -63,8 +63,7 @@ TEST_F(CloudAccountTest, NoKeyTokenOrAccessCodeReachesTheLog) {
     play("device tablet\n begin\n tap-while OK");
     for (const int error : {SocialLogin::kTokenExpired, SocialLogin::kNotLoggedIn}) {
         Platform::Social().ScriptNextGraphError(error);
-        Clock::Advance(400);
-        play("tap Settings\n wait 2\n back");
+        play("wait 400\n tap Settings\n wait 2\n back");
     }
     Play("quit");
     Log::SetSink(*previous);
