@@ -93,18 +93,22 @@ protected:
     std::string m_Cloud;
 };
 
-// Answers of a faulty cloud with a status of 200: a proxy's error page, and JSON cut short.
+// Answers of a faulty cloud with a status of 200: a proxy's error page, JSON cut short, and the file itself cut short
+// inside an item's name.
 TEST_F(ItemRescueTest, AnUnreadableAnswerBringsNothingBackAndLeavesTheCloudCopyUntilAWholeOne) {
     struct Case {
         SaveFileType kind;
         const char* answer;
+        // Empty for the cloud's own text, cut short.
         std::string body;
     };
     const Case cases[] = {
         {SaveFileType::BUILDINGS, "garbage", "<html><body>502 Bad Gateway</body></html>"},
         {SaveFileType::BUILDINGS, "cut-off JSON", R"({"error": {"code": 50)"},
+        {SaveFileType::BUILDINGS, "cut-off text", ""},
         {SaveFileType::TROOPS, "garbage", "<html><body>502 Bad Gateway</body></html>"},
         {SaveFileType::TROOPS, "cut-off JSON", R"({"error": {"code": 50)"},
+        {SaveFileType::TROOPS, "cut-off text", ""},
     };
     int devices = 0;
     for (const Case& test : cases) {
@@ -112,7 +116,8 @@ TEST_F(ItemRescueTest, AnUnreadableAnswerBringsNothingBackAndLeavesTheCloudCopyU
         StartPlayer("phone" + std::to_string(++devices));
         m_Cloud = CloudFile(test.kind, m_UserId);
         const std::size_t first = m_Objects->Requests().size();
-        m_Objects->Inject({Read(test.kind), {200, test.body}});
+        const std::string body = test.body.empty() ? m_Cloud.substr(0, m_Cloud.find('_') + 3) : test.body;
+        m_Objects->Inject({Read(test.kind), {200, body}});
         DamageAndRestart(test.kind);
         ClosePopups();
         m_Driver.RunUntil([&] { return m_Objects->HasInjected(); }, "the rescue's first read", 60.0);
