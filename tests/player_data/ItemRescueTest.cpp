@@ -146,6 +146,21 @@ TEST_F(ItemRescueTest, AnUnreadableAnswerBringsNothingBackAndLeavesTheCloudCopyU
     }
 }
 
+// The cloud says that it has no copy: there is nothing to bring back, and what the device has goes up as the kind.
+TEST_F(ItemRescueTest, ACloudWithoutACopyEndsTheRescue) {
+    StartPlayer("phone");
+    const std::size_t first = m_Objects->Requests().size();
+    m_Objects->Inject({Read(SaveFileType::BUILDINGS), {404, "<Error><Code>NoSuchKey</Code></Error>"}});
+    DamageAndRestart(SaveFileType::BUILDINGS);
+    ClosePopups();
+    m_Driver.RunUntil([&] { return !LoadingSavingInterface::IsLost(SaveFileType::BUILDINGS); }, "the rescue", 60.0);
+    Synchronise();
+    EXPECT_TRUE(m_Objects->HasInjected());
+    EXPECT_EQ(std::ranges::count(RequestsSince(first), Read(SaveFileType::BUILDINGS)), 1);
+    EXPECT_EQ(Account().m_UserData.GetDataForServer(SaveFileType::BUILDINGS), "| ");
+    EXPECT_EQ(CloudFile(SaveFileType::BUILDINGS, m_UserId), "| ");
+}
+
 // A cloud that keeps answering so is asked less and less often, and the other kind is brought back meanwhile.
 TEST_F(ItemRescueTest, ReadsThatStayUnreadableAreAskedAgainLessAndLessOften) {
     StartPlayer("phone");
