@@ -1,7 +1,9 @@
 #include "player_data/cloud/ItemRescue.h"
 
 #include "engine/core/Time.h"
+#include "foundation/Logging.h"
 #include "foundation/startup/Global_TransitionManager.h"
+#include "foundation/utilities/EnumNames.h"
 #include "hud/panels/UI_Panel.h"
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/cloud/Connection.h"
@@ -11,40 +13,48 @@ namespace plink {
 
 namespace {
 
-constexpr float kRetrySeconds = 3.0f;
-constexpr std::array kItemKinds{SaveFileType::BUILDINGS, SaveFileType::TROOPS};
-
 // The cloud knows the account as this device's, and a reload would interrupt nothing.
 bool IsGoodMoment() {
     return !Global_TransitionManager::Instance()->IsSceneLocked() && !UI_Panel::CoversIsland() &&
            UserAccountManager::Instance()->m_LastSaveUserDataReady && Connection::Instance()->IsCloudAvailable();
 }
 
-// Each adds the items of a cloud text to the player's, and tells whether there were any.
+// Each adds the items of a cloud text to the player's, and tells whether there were any. A text that is not read whole
+// gives nothing, and leaves the player's items as they were.
 
-bool AddBuildings(UserAccountManager& account, std::string_view text) {
-    auto& [records, owned] = account.m_UserData.m_AllBuildingData;
-    const std::size_t acquiredSince = records.size();
-    account.m_UserData.LoadBuildingDataFromServer(text);
-    if (records.size() == acquiredSince)
+std::optional<bool> AddBuildings(UserAccountManager& account, std::string_view text) {
+    UserBuildingsData& buildings = account.m_UserData.m_AllBuildingData;
+    const UserBuildingsData acquiredSince = buildings;
+    if (!account.m_UserData.LoadBuildingDataFromServer(text)) {
+        buildings = acquiredSince;
+        return std::nullopt;
+    }
+    if (buildings.m_AllCreatedBuildingData.size() == acquiredSince.m_AllCreatedBuildingData.size()) {
+        buildings = acquiredSince;
         return false;
+    }
     // The newer ones may stand on the plots of the old, and go to the inventory.
-    for (std::size_t i = 0; i < acquiredSince; ++i)
-        records[i]->m_Placed = false;
-    owned.clear();
-    for (const auto& record : records)
+    for (std::size_t i = 0; i < acquiredSince.m_AllCreatedBuildingData.size(); ++i)
+        buildings.m_AllCreatedBuildingData[i]->m_Placed = false;
+    buildings.m_AllOwnedBuildings.clear();
+    for (const auto& record : buildings.m_AllCreatedBuildingData)
         account.AddOwnedBuilding(record->m_TechName);
     return true;
 }
 
-bool AddTroops(UserAccountManager& account, std::string_view text) {
-    auto& [records, owned] = account.m_UserData.m_AllTroopData;
-    const std::size_t acquiredSince = records.size();
-    account.m_UserData.LoadTroopDataFromServer(text);
-    if (records.size() == acquiredSince)
+std::optional<bool> AddTroops(UserAccountManager& account, std::string_view text) {
+    UserTroopsData& troops = account.m_UserData.m_AllTroopData;
+    const UserTroopsData acquiredSince = troops;
+    if (!account.m_UserData.LoadTroopDataFromServer(text)) {
+        troops = acquiredSince;
+        return std::nullopt;
+    }
+    if (troops.m_AllCreatedTroopData.size() == acquiredSince.m_AllCreatedTroopData.size()) {
+        troops = acquiredSince;
         return false;
-    owned.clear();
-    for (const auto& record : records)
+    }
+    troops.m_AllOwnedTroops.clear();
+    for (const auto& record : troops.m_AllCreatedTroopData)
         account.AddOwnedTroop(record->m_TechName);
     return true;
 }
@@ -52,28 +62,46 @@ bool AddTroops(UserAccountManager& account, std::string_view text) {
 } // namespace
 
 void ItemRescue::OnFrame() {
-    m_RetryCountdown -= Time::Delta();
-    const auto lost = std::ranges::find_if(kItemKinds, LoadingSavingInterface::IsLost);
-    if (lost == kItemKinds.end() || m_IsAsking || m_RetryCountdown > 0.0f || !IsGoodMoment())
+    for (Lost& lost : m_Kinds)
+        lost.countdown -= Time::Delta();
+    const auto isDue = [](const Lost& lost) {
+        return LoadingSavingInterface::IsLost(lost.kind) && lost.countdown <= 0.0f;
+    };
+    const auto due = std::ranges::find_if(m_Kinds, isDue);
+    if (due == m_Kinds.end() || m_IsAsking || !IsGoodMoment())
         return;
     m_IsAsking = true;
-    Connection::Instance()->GetObject(Connection::GetServerFilename(*lost, UserAccountManager::Instance()->GetUID()),
-                                      {this, [this, kind = *lost](const CloudRead& file) { Restore(kind, file); }});
+    Connection::Instance()->GetObject(
+        Connection::GetServerFilename(due->kind, UserAccountManager::Instance()->GetUID()),
+        {this, [this, &lost = *due](const CloudRead& file) { Restore(lost, file); }});
 }
 
-void ItemRescue::Restore(SaveFileType kind, const CloudRead& file) {
+void ItemRescue::Restore(Lost& lost, const CloudRead& file) {
     m_IsAsking = false;
-    if (file.IsFailed() || !IsGoodMoment()) {
-        m_RetryCountdown = kRetrySeconds;
+    if (file.IsFailed()) {
+        lost.countdown = lost.retries.Fail();
+        return;
+    }
+    // A panel has opened or the account has changed meanwhile: the file is asked for again later.
+    if (!IsGoodMoment()) {
+        lost.countdown = kFirstRetrySeconds;
         return;
     }
     UserAccountManager& account = *UserAccountManager::Instance();
-    const bool hasRestored =
-        kind == SaveFileType::TROOPS ? AddTroops(account, file.text) : AddBuildings(account, file.text);
-    LoadingSavingInterface::ForgetLoss(kind);
-    account.TriggerLocalSaveNow(kind);
-    account.TriggerCloudSaveNow(kind);
-    if (hasRestored)
+    // A cloud without the file answers with an empty text: there is nothing to bring back, and what the player has
+    // acquired since is all there is of the kind.
+    const std::optional<bool> hasRestored =
+        lost.kind == SaveFileType::TROOPS ? AddTroops(account, file.text) : AddBuildings(account, file.text);
+    if (!hasRestored) {
+        Logging::LogWarning("[ItemRescue] " + NameOf(lost.kind) + " from the cloud could not be read whole.");
+        lost.countdown = lost.retries.Fail();
+        return;
+    }
+    lost.retries.Succeed();
+    LoadingSavingInterface::ForgetLoss(lost.kind);
+    account.TriggerLocalSaveNow(lost.kind);
+    account.TriggerCloudSaveNow(lost.kind);
+    if (*hasRestored)
         Global_TransitionManager::Instance()->LoadLoadingScene();
 }
 

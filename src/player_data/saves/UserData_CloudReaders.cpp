@@ -285,11 +285,15 @@ bool UserData::LoadUserDataFromServer(std::string_view downloadData, bool isOthe
     return true;
 }
 
+// The item readers add to the lists that the record has, and store them only when the text was read whole: a part of
+// a list would stand on the device as the whole of it.
+
 bool UserData::LoadTroopDataFromServer(std::string_view downloadData) {
     const auto [owned, placed] = SplitItemLists(downloadData);
     const bool isWhole = ReadOwned(owned, m_AllTroopData.m_AllOwnedTroops) &&
                          ReadPlacedTroops(placed, m_AllTroopData.m_AllCreatedTroopData);
-    LoadingSavingInterface::SaveTroopData(m_AllTroopData, m_UniqueUserID);
+    if (isWhole)
+        LoadingSavingInterface::SaveTroopData(m_AllTroopData, m_UniqueUserID);
     return isWhole;
 }
 
@@ -297,7 +301,8 @@ bool UserData::LoadBuildingDataFromServer(std::string_view downloadData) {
     const auto [owned, placed] = SplitItemLists(downloadData);
     const bool isWhole = ReadOwned(owned, m_AllBuildingData.m_AllOwnedBuildings) &&
                          ReadPlacedBuildings(placed, m_AllBuildingData.m_AllCreatedBuildingData);
-    LoadingSavingInterface::SaveBuildingData(m_AllBuildingData, m_UniqueUserID);
+    if (isWhole)
+        LoadingSavingInterface::SaveBuildingData(m_AllBuildingData, m_UniqueUserID);
     return isWhole;
 }
 
