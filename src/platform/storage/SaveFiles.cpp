@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <vector>
 
 namespace plink {
 namespace {
@@ -27,9 +28,28 @@ fs::path DraftOf(const fs::path& file) {
 } // namespace
 
 SaveFiles::SaveFiles(fs::path folder, Durability durability, StorageProblems& problems, Digests committed)
-    : m_Folder(std::move(folder)), m_Durability(durability), m_Problems(problems), m_Committed(std::move(committed)) {
-    for (const auto& [name, digest] : m_Committed)
+    : m_Folder(std::move(folder)), m_Durability(durability), m_Problems(problems) {
+    for (const auto& [name, digest] : committed)
         Recover(name, digest);
+    DropUnknownDrafts();
+}
+
+// A draft of a file that no commit has recorded was written before a commit point that it never reached.
+void SaveFiles::DropUnknownDrafts() {
+    std::error_code error;
+    std::vector<fs::path> drafts;
+    for (fs::recursive_directory_iterator entry(m_Folder, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (path.extension() != kDraftSuffix || !entry->is_regular_file(error))
+            continue;
+        const std::string name = path.lexically_relative(m_Folder).replace_extension().generic_string();
+        if (!m_Committed.contains(name) && !m_Changes.contains(name))
+            drafts.push_back(path);
+    }
+    for (const fs::path& draft : drafts) {
+        if (fs::remove(draft, error); error)
+            m_Problems.ReportWriteFailed(draft.lexically_relative(m_Folder).generic_string(), error.message());
+    }
 }
 
 fs::path SaveFiles::Path(std::string_view name) const {
@@ -45,14 +65,27 @@ void SaveFiles::Recover(const std::string& name, const std::string& digest) {
         fs::rename(draft, file, error);
         if (!error && m_Durability == Durability::SurvivesPowerCut)
             SyncFolder(file.parent_path());
+        // Until it is in its place, the draft is a change that the next commit takes again; the file there is not
+        // the one committed.
+        if (error)
+            m_Changes[name] = *drafted;
     } else {
-        if (digest.empty())
+        // A deletion that the disk refuses now is taken again at the next commit.
+        if (digest.empty()) {
             fs::remove(file, error);
+            if (error)
+                m_Changes[name] = std::nullopt;
+        }
         // Killed before the commit point, or a draft left by a write that never became one.
-        fs::remove(draft, error);
+        std::error_code draftError;
+        fs::remove(draft, draftError);
+        if (draftError)
+            m_Problems.ReportWriteFailed(DraftOf(name).string(), draftError.message());
     }
     if (error)
         m_Problems.ReportWriteFailed(name, error.message());
+    else
+        m_Committed[name] = digest;
 }
 
 std::optional<std::string> SaveFiles::Read(const std::string& name) {
@@ -108,6 +141,15 @@ bool SaveFiles::Prepare() {
             m_Prepared.emplace(name, DigestOf(*bytes));
         }
     }
+    // The drafts' names too must be on the disk before the commit point that names their digests.
+    if (m_Durability == Durability::SurvivesPowerCut) {
+        std::set<fs::path> folders;
+        for (const auto& [name, digest] : m_Prepared) {
+            if (!digest.empty())
+                folders.insert(Path(name).parent_path());
+        }
+        std::ranges::for_each(folders, SyncFolder);
+    }
     return true;
 }
 
@@ -120,13 +162,16 @@ void SaveFiles::Finish() {
             fs::remove(file, error);
         else
             fs::rename(DraftOf(file), file, error);
-        m_Committed[name] = digest;
         // A step that failed here is taken again at the next commit, or at the next start; meanwhile reads see the
-        // content that was committed.
+        // change, which stays waiting.
         if (error) {
             m_Problems.ReportWriteFailed(name, error.message());
+            // Whatever stands there now is neither content, so that the next commit takes this one again even when
+            // it has gone back to the older.
+            m_Committed.erase(name);
             continue;
         }
+        m_Committed[name] = digest;
         m_Problems.ReportWritten(name);
         m_Changes.erase(name);
         folders.insert(file.parent_path());

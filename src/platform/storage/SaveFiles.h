@@ -50,6 +50,7 @@ public:
 private:
     std::filesystem::path Path(std::string_view name) const;
     void Recover(const std::string& name, const std::string& digest);
+    void DropUnknownDrafts();
 
     std::filesystem::path m_Folder;
     Durability m_Durability;

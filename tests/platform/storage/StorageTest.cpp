@@ -188,6 +188,55 @@ TEST_F(StorageTest, AFileOtherThanTheCommittedOneIsSetAsideAsDamaged) {
     EXPECT_EQ(ReadWholeFile(m_Deployment.dataFolder / "Data/troop.dat.damaged-1"), "two troops");
 }
 
+// A folder where the file should be, which no rename can replace: the change waits until the disk takes it, both after
+// a commit and after a start that finds the commit unfinished.
+TEST_F(StorageTest, AFileThatCannotBePutInItsPlaceIsTakenAgainUntilItIs) {
+    const std::filesystem::path file = m_Deployment.dataFolder / "Data/troop.dat";
+    Platform::Files().Write("Data/troop.dat", "two troops");
+    RunFrames();
+    ASSERT_TRUE(std::filesystem::remove(file));
+    std::filesystem::create_directories(file / "in the way");
+    Platform::Files().Write("Data/troop.dat", "three troops");
+    RunSeconds(2);
+    EXPECT_EQ(Platform::Files().Read("Data/troop.dat"), "three troops");
+
+    for (const bool isRestarted : {false, true}) {
+        SCOPED_TRACE(isRestarted ? "at the start" : "at the next commit");
+        if (isRestarted) {
+            ASSERT_TRUE(std::filesystem::remove(file));
+            std::filesystem::create_directories(file / "in the way");
+            Platform::Files().Write("Data/troop.dat", "four troops");
+            RunSeconds(2);
+            Start();
+            EXPECT_EQ(Platform::Files().Read("Data/troop.dat"), "four troops");
+            RunSeconds(2);
+        }
+        std::filesystem::remove_all(file);
+        RunSeconds(2);
+        const char* troops = isRestarted ? "four troops" : "three troops";
+        EXPECT_EQ(ReadWholeFile(file), troops);
+        EXPECT_EQ(Platform::Files().Read("Data/troop.dat"), troops);
+        EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Data/troop.dat cannot be written")));
+        Start();
+        EXPECT_EQ(Platform::Files().Read("Data/troop.dat"), troops);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// A draft that no commit names, as one of a file never saved before that a kill left before the commit point.
+TEST_F(StorageTest, ADraftThatNoCommitNamesIsDroppedAtTheStart) {
+    Platform::Files().Write("Data/troop.dat", "two troops");
+    RunFrames();
+    RestartEngine();
+    for (const char* draft : {"Data/troop.dat.next", "Data/building.dat.next", "mail.next"})
+        ASSERT_FALSE(ReplaceFile(m_Deployment.dataFolder / draft, "drafted"));
+    Start();
+    for (const char* draft : {"Data/troop.dat.next", "Data/building.dat.next", "mail.next"})
+        EXPECT_FALSE(std::filesystem::exists(m_Deployment.dataFolder / draft)) << draft;
+    EXPECT_EQ(Platform::Files().Read("Data/troop.dat"), "two troops");
+    EXPECT_EQ(Platform::Files().Read("Data/building.dat"), std::nullopt);
+}
+
 TEST_F(StorageTest, APriceIsNotCommittedWhileItsItemDoesNotFitOnTheDisk) {
     const std::string moreItems(200'000, 'i');
     Start();
