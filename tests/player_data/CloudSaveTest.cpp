@@ -274,5 +274,20 @@ TEST_F(CloudSaveBackOffTest, TriesAgainLessOftenWhileRefusedAndAtOnceAfterASucce
     EXPECT_THAT(UploadIntervals(2, true), ElementsAre(5, 5));
 }
 
+// The cloud takes uploads again after a long refusal, while the player changes something every minute.
+TEST_F(CloudSaveBackOffTest, ChangesWhileATryIsWaitingDoNotPutItOff) {
+    Account().SetBoostLevel(BoostType::BOOST_AUTOTAP, 1);
+    EXPECT_THAT(UploadIntervals(8, true), ElementsAre(5, 5, 10, 20, 40, 80, 160, 300));
+    const int refused = CountRequests("boost.txt");
+    int minutes = 0;
+    for (; minutes < 10 && CountRequests("boost.txt") == refused; ++minutes) {
+        Account().SetBoostLevel(BoostType::BOOST_AUTOTAP, 2 + minutes);
+        Pass(60);
+    }
+    // The wait that was running when the first of them came, of five minutes, and not a minute more.
+    EXPECT_THAT(minutes, testing::AllOf(testing::Ge(5), testing::Le(6)));
+    EXPECT_THAT(CloudBoosts(), StartsWith("BOOST_AUTOTAP 0 " + std::to_string(1 + minutes) + " "));
+}
+
 } // namespace
 } // namespace plink

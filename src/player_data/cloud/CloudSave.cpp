@@ -29,9 +29,11 @@ void CloudSave::CheckCooldownTimer() {
 }
 
 void CloudSave::SetIsChanged() {
+    // A burst of changes goes up five seconds after the last. A change made while the cloud refuses does not hurry the
+    // next try, nor does it put off one already waiting: a player who keeps playing would otherwise never be uploaded.
+    const bool isBackingOff = m_BackOff.Failures() > 0 && m_IsChanged;
+    m_CooldownTimer = isBackingOff ? std::min(m_CooldownTimer, m_BackOff.Wait()) : m_BackOff.Wait();
     m_IsChanged = true;
-    // A change made while the cloud refuses does not hurry the next try.
-    m_CooldownTimer = m_BackOff.Wait();
     SetPending(true);
 }
 
