@@ -86,6 +86,11 @@ std::pair<std::string_view, std::string_view> SplitItemLists(std::string_view te
     return {lists[0], lists[1]};
 }
 
+// The writer always writes the "|", so a text without one was cut inside the owned list, and the placed list with it.
+bool HasBothItemLists(std::string_view text) {
+    return Strings::Trim(text).empty() || text.find('|') != std::string_view::npos;
+}
+
 // Hands each pair of fields to a new record, and each record that took its pair to `keep`.
 template <class Record>
 bool ReadPairs(std::string_view text, auto keep) {
@@ -110,7 +115,12 @@ bool ReadPlacedTroops(std::string_view text, std::vector<std::shared_ptr<TroopCr
         text, [&](TroopCreatedData troop) { troops.push_back(std::make_shared<TroopCreatedData>(std::move(troop))); });
 }
 
+// A record of the wrong length in the middle is skipped, but the writer ends every record with ";": a last one without
+// it was cut short, and the building in it would be lost without a word.
 bool ReadPlacedBuildings(std::string_view text, std::vector<std::shared_ptr<BuildingCreatedData>>& buildings) {
+    const std::string_view records = Strings::Trim(text);
+    if (!records.empty() && !records.ends_with(';'))
+        return false;
     return ReadEntries(text, ";", [&](std::string_view entry) {
         SaveTextReader fields(entry);
         if (fields.Count() != kBuildingFieldCount)
@@ -290,7 +300,7 @@ bool UserData::LoadUserDataFromServer(std::string_view downloadData, bool isOthe
 
 bool UserData::LoadTroopDataFromServer(std::string_view downloadData) {
     const auto [owned, placed] = SplitItemLists(downloadData);
-    const bool isWhole = ReadOwned(owned, m_AllTroopData.m_AllOwnedTroops) &&
+    const bool isWhole = HasBothItemLists(downloadData) && ReadOwned(owned, m_AllTroopData.m_AllOwnedTroops) &&
                          ReadPlacedTroops(placed, m_AllTroopData.m_AllCreatedTroopData);
     if (isWhole)
         LoadingSavingInterface::SaveTroopData(m_AllTroopData, m_UniqueUserID);
@@ -299,7 +309,7 @@ bool UserData::LoadTroopDataFromServer(std::string_view downloadData) {
 
 bool UserData::LoadBuildingDataFromServer(std::string_view downloadData) {
     const auto [owned, placed] = SplitItemLists(downloadData);
-    const bool isWhole = ReadOwned(owned, m_AllBuildingData.m_AllOwnedBuildings) &&
+    const bool isWhole = HasBothItemLists(downloadData) && ReadOwned(owned, m_AllBuildingData.m_AllOwnedBuildings) &&
                          ReadPlacedBuildings(placed, m_AllBuildingData.m_AllCreatedBuildingData);
     if (isWhole)
         LoadingSavingInterface::SaveBuildingData(m_AllBuildingData, m_UniqueUserID);
