@@ -1,5 +1,6 @@
 #include "player_data/cloud/ItemRescue.h"
 #include "engine/core/Time.h"
+#include "foundation/text/Strings.h"
 #include "foundation/utilities/EnumNames.h"
 #include "platform/Platform.h"
 #include "platform/storage/SaveFiles.h"
@@ -10,6 +11,7 @@
 #include "support/S3rver.h"
 
 #include <ranges>
+#include <variant>
 
 namespace plink {
 namespace {
@@ -93,22 +95,36 @@ protected:
     std::string m_Cloud;
 };
 
-// Answers of a faulty cloud with a status of 200: a proxy's error page, JSON cut short, and the file itself cut short
-// inside an item's name.
+// Answers of a faulty cloud with a status of 200: a proxy's error page, JSON cut short, a body cut to nothing, and the
+// file itself cut short inside an item's name or inside its last record.
 TEST_F(ItemRescueTest, AnUnreadableAnswerBringsNothingBackAndLeavesTheCloudCopyUntilAWholeOne) {
     struct Case {
         SaveFileType kind;
         const char* answer;
-        // Empty for the cloud's own text, cut short.
-        std::string body;
+        // The cloud's own text, cut short after the first character of an item's name (kNameCut) or before the last
+        // field.
+        std::variant<std::string, int> body;
     };
+    constexpr int kNameCut = 0, kLastRecordCut = 1;
     const Case cases[] = {
         {SaveFileType::BUILDINGS, "garbage", "<html><body>502 Bad Gateway</body></html>"},
         {SaveFileType::BUILDINGS, "cut-off JSON", R"({"error": {"code": 50)"},
-        {SaveFileType::BUILDINGS, "cut-off text", ""},
+        {SaveFileType::BUILDINGS, "empty", ""},
+        {SaveFileType::BUILDINGS, "cut-off name", kNameCut},
+        {SaveFileType::BUILDINGS, "cut inside the last record", kLastRecordCut},
         {SaveFileType::TROOPS, "garbage", "<html><body>502 Bad Gateway</body></html>"},
         {SaveFileType::TROOPS, "cut-off JSON", R"({"error": {"code": 50)"},
-        {SaveFileType::TROOPS, "cut-off text", ""},
+        {SaveFileType::TROOPS, "empty", ""},
+        {SaveFileType::TROOPS, "cut-off name", kNameCut},
+        {SaveFileType::TROOPS, "cut inside the last record", kLastRecordCut},
+    };
+    const auto bodyOf = [&](const Case& test) {
+        if (const auto* body = std::get_if<std::string>(&test.body))
+            return *body;
+        if (std::get<int>(test.body) == kNameCut)
+            return m_Cloud.substr(0, m_Cloud.find('_') + 3);
+        const std::string whole(Strings::Trim(m_Cloud));
+        return whole.substr(0, whole.rfind(' '));
     };
     int devices = 0;
     for (const Case& test : cases) {
@@ -116,7 +132,7 @@ TEST_F(ItemRescueTest, AnUnreadableAnswerBringsNothingBackAndLeavesTheCloudCopyU
         StartPlayer("phone" + std::to_string(++devices));
         m_Cloud = CloudFile(test.kind, m_UserId);
         const std::size_t first = m_Objects->Requests().size();
-        const std::string body = test.body.empty() ? m_Cloud.substr(0, m_Cloud.find('_') + 3) : test.body;
+        const std::string body = bodyOf(test);
         m_Objects->Inject({Read(test.kind), {200, body}});
         DamageAndRestart(test.kind);
         ClosePopups();

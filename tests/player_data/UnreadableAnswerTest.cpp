@@ -1,3 +1,4 @@
+#include "foundation/text/Strings.h"
 #include "foundation/utilities/EnumNames.h"
 #include "hud/panels/UI_Panel.h"
 #include "player_data/PlayerDataTest.h"
@@ -12,7 +13,8 @@
 namespace plink {
 namespace {
 
-// Answers that a faulty cloud gives with a status of 200: a proxy's error page, and JSON cut short.
+// Answers that a faulty cloud gives with a status of 200: a proxy's error page, JSON cut short, and a body cut to
+// nothing.
 struct Unreadable {
     const char* name;
     std::string body;
@@ -20,7 +22,14 @@ struct Unreadable {
 const Unreadable kUnreadable[] = {
     {"garbage", "<html><body>502 Bad Gateway</body></html>"},
     {"bad JSON", R"({"error": {"code": 50)"},
+    {"empty", ""},
 };
+
+// The kinds whose writer never writes an empty text, for which an empty body is one cut short.
+bool IsNeverEmpty(SaveFileType kind) {
+    using enum SaveFileType;
+    return kind != FACILITIES && kind != BOOST && kind != ACHIEVEMENTS && kind != DAILYACHIEVEMENTS;
+}
 
 // The whole game on servers behind faulty proxies, which answer one read of a save with something that cannot be read.
 class UnreadableAnswerTest : public CloudAccountTest {
@@ -145,10 +154,17 @@ protected:
     std::vector<Fault> KindFaults(std::span<const SaveFileType> kinds) {
         std::vector<Fault> faults;
         for (const SaveFileType kind : kinds) {
-            for (const Unreadable& answer : kUnreadable)
-                faults.push_back({NameOf(kind) + ", " + answer.name, &*m_Objects,
-                                  "GET /production/users/" + m_UserId + "/" + Connection::GetFilename(kind),
-                                  answer.body});
+            const std::string read = "GET /production/users/" + m_UserId + "/" + Connection::GetFilename(kind);
+            for (const Unreadable& answer : kUnreadable) {
+                if (!answer.body.empty() || IsNeverEmpty(kind))
+                    faults.push_back({NameOf(kind) + ", " + answer.name, &*m_Objects, read, answer.body});
+            }
+            // The items' own text, cut inside the last record.
+            if (kind == SaveFileType::BUILDINGS || kind == SaveFileType::TROOPS) {
+                const std::string whole(Strings::Trim(CloudFile(kind, m_UserId)));
+                faults.push_back({NameOf(kind) + ", cut inside the last record", &*m_Objects, read,
+                                  whole.substr(0, whole.rfind(' '))});
+            }
         }
         return faults;
     }
@@ -194,6 +210,7 @@ TEST_F(UnreadableAnswerTest, ARestoreSweepAsksAgainForAnUnreadableSave) {
         {"link, wrong-shaped", &*m_DatabaseProxy, "GET /tree/LIV/UDID/", R"({"uid": "AB1"})"},
         {"link, bad JSON", &*m_DatabaseProxy, "GET /tree/LIV/UDID/", kUnreadable[1].body},
         {"link, garbage", &*m_DatabaseProxy, "GET /tree/LIV/UDID/", kUnreadable[0].body},
+        {"link, one word", &*m_DatabaseProxy, "GET /tree/LIV/UDID/", R"("Forbidden")"},
     };
     std::ranges::copy(KindFaults(kSaveFileTypes), std::back_inserter(faults));
     ForEachFault(

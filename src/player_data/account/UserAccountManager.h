@@ -241,9 +241,9 @@ private:
     void DownloadStep(const RecoverStep& step);
     void HandleStepDownloaded(const CloudRead& file);
     // False for a text that cannot be read whole.
-    bool ReadRecoveredKind(const RecoverStep& step, std::string_view text);
+    bool ReadRecoveredKind(const RecoverStep& step, const CloudRead& file);
     void RetryRecoverStep(RecoverStep& step, bool isOffline);
-    bool LoadRecoveredUser(const std::string& userId, std::string_view text);
+    bool LoadRecoveredUser(const std::string& userId, const CloudRead& file);
     void AbandonRecovery();
     void FinishRecovery();
 

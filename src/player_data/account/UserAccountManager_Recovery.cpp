@@ -36,6 +36,12 @@ constexpr std::array kRecoveryOrder{BUILDINGS,
                                     PRESTIGE_FAC_LEVEL};
 static_assert(kRecoveryOrder.size() + 1 == kSaveFileTypeCount, "every kind but the user file");
 
+// The kinds whose writer can write an empty text: a player without any of their records. Every other writer writes at
+// least a separator or a number, so a found object of theirs that is empty was cut short on its way.
+bool CanBeWrittenEmpty(SaveFileType kind) {
+    return kind == FACILITIES || kind == BOOST || kind == ACHIEVEMENTS || kind == DAILYACHIEVEMENTS;
+}
+
 } // namespace
 
 void UserAccountManager::Recover(std::string userId, const UserData* cloudUserData) {
@@ -109,16 +115,21 @@ void UserAccountManager::HandleStepDownloaded(const CloudRead& file) {
         return;
     RecoverStep& step = m_RecoverSteps[m_RecoverIndex];
     // An answer that cannot be read is no more "nothing there" than one that never came.
-    if (file.IsFailed() || !ReadRecoveredKind(step, file.text))
+    if (file.IsFailed() || !ReadRecoveredKind(step, file))
         return RetryRecoverStep(step, file.IsFailed() && !Connection::Instance()->IsInternetConnected());
     if (m_IsRecoveryInProgress)
         step.status = RecoverStep::Status::Done;
 }
 
-bool UserAccountManager::ReadRecoveredKind(const RecoverStep& step, std::string_view text) {
+bool UserAccountManager::ReadRecoveredKind(const RecoverStep& step, const CloudRead& file) {
     if (step.fileType == USER)
-        return LoadRecoveredUser(step.userId, text);
-    // Only what a missing object leaves: the kind keeps its values of a new player.
+        return LoadRecoveredUser(step.userId, file);
+    const std::string_view text = file.text;
+    if (text.empty() && !file.IsMissing() && !CanBeWrittenEmpty(step.fileType)) {
+        Logging::LogWarning("[StartRecovery] " + NameOf(step.fileType) + " was found empty.");
+        return false;
+    }
+    // What a missing object leaves, or an empty kind: it keeps its values of a new player.
     if (text.empty() && step.fileType != SEASONAL_CURRENCY)
         return true;
     // The item readers add to what the record holds, and a try before may have left a part.
@@ -146,7 +157,11 @@ void UserAccountManager::RetryRecoverStep(RecoverStep& step, bool isOffline) {
     AbandonRecovery();
 }
 
-bool UserAccountManager::LoadRecoveredUser(const std::string& userId, std::string_view text) {
+bool UserAccountManager::LoadRecoveredUser(const std::string& userId, const CloudRead& file) {
+    const std::string_view text = file.text;
+    // Only a missing user file means that the account is not there; an empty one that was found was cut short.
+    if (text.empty() && !file.IsMissing())
+        return false;
     if (text.empty()) {
         Logging::Log("[StartRecovery] GetUser NOT FOUND! Creating new account..");
         AbandonRecovery();

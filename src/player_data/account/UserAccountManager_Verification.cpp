@@ -23,6 +23,12 @@ bool HasText(const CloudRead& read) {
     return read.IsFound() && !read.text.empty();
 }
 
+// No writer writes an empty user file or link, so a found one that is empty was cut short on its way: it is no more
+// "nothing there" than an answer that never came.
+bool IsCutToNothing(const CloudRead& read) {
+    return read.IsFound() && read.text.empty();
+}
+
 // While the game is being reloaded nothing is asked, and the next scene begins anew.
 void GetUserFile(const std::string& uid, Connection::ProcessDownloadData action) {
     if (Connection::HasInstance())
@@ -96,7 +102,7 @@ void UserAccountManager::VerifyAndroidAndIDFA() {
 // The object lists user ids joined by ":", of which the first counts.
 void UserAccountManager::GetUdidFromCloudStorage(const std::string& udid) {
     const auto handleObject = [this](const CloudRead& object) {
-        if (object.IsFailed())
+        if (object.IsFailed() || IsCutToNothing(object))
             RetryAccountStep(&UserAccountManager::VerifyAndroidAndIDFA);
         else
             HandleLinkedUserId(HasText(object) ? object.text.substr(0, object.text.find(':')) : kNoId);
@@ -110,13 +116,13 @@ void UserAccountManager::HandleLinkedUserId(const std::string& linkedId) {
         return PlayerChooseCurrentAccount();
     // Links hold user ids only, so anything else is an answer that cannot be read. Taken for no link, it would have the
     // device drawn a new account and linked to it, away from the one in the cloud.
-    if (!IsSafeSegment(linkedId))
+    if (!IsSafeSegment(linkedId) || !IsUserIdShape(linkedId))
         return RetryAccountStep(&UserAccountManager::VerifyAndroidAndIDFA);
     if (linkedId == PlayerPreferenceInterface::Instance()->GetPlayerUserID())
         return DoubleConfirmCurrentAccount();
 
     const auto offerAccount = [this, linkedId](const CloudRead& file) {
-        if (file.IsFailed())
+        if (file.IsFailed() || IsCutToNothing(file))
             return RetryAccountStep(&UserAccountManager::VerifyAndroidAndIDFA);
         if (!HasText(file))
             return PlayerChooseCurrentAccount();

@@ -88,10 +88,14 @@ void ItemRescue::Restore(Lost& lost, const CloudRead& file) {
         return;
     }
     UserAccountManager& account = *UserAccountManager::Instance();
-    // A cloud without the file answers with an empty text: there is nothing to bring back, and what the player has
-    // acquired since is all there is of the kind.
-    const std::optional<bool> hasRestored =
-        lost.kind == SaveFileType::TROOPS ? AddTroops(account, file.text) : AddBuildings(account, file.text);
+    // A cloud without the file answers that it is missing: there is nothing to bring back, and what the player has
+    // acquired since is all there is of the kind. The writer never writes an empty text, so a found one was cut short.
+    std::optional<bool> hasRestored;
+    if (file.IsMissing())
+        hasRestored = false;
+    else if (!file.text.empty())
+        hasRestored =
+            lost.kind == SaveFileType::TROOPS ? AddTroops(account, file.text) : AddBuildings(account, file.text);
     if (!hasRestored) {
         Logging::LogWarning("[ItemRescue] " + NameOf(lost.kind) + " from the cloud could not be read whole.");
         lost.countdown = lost.retries.Fail();

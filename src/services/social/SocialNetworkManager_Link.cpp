@@ -109,7 +109,8 @@ void SocialNetworkManager::ExistingAccountFound(const SocialStructure& socialAcc
         !Account().m_IsPermanentlyOffline)
         return Bind(login);
     const auto decide = [this, socialAccount, login](const CloudRead& userFile) {
-        if (userFile.text.empty())
+        // Only a missing user file is no account; a found one that is empty was cut short, and cannot be read.
+        if (userFile.IsMissing())
             WriteLink(login);
         else
             OfferTransfer(socialAccount, userFile.text, login);
