@@ -75,6 +75,8 @@ void CloudSave::FinishUploading(bool isSuccess, bool isOnline) {
             m_BackOff.Fail();
         m_IsFirstSave = false;
         SetIsChanged();
+        // The whole wait after this failure, also when a change came while the upload was under way.
+        m_CooldownTimer = m_BackOff.Wait();
         return;
     }
     m_BackOff.Succeed();
