@@ -117,7 +117,7 @@ void Driver::Fling(const Command& command) {
 }
 
 void Driver::Zoom(const Command& command) {
-    InputFeed::MouseMove(Screen::Size() * 0.5f);
+    InputFeed::MouseMove(command.Count() > 2 ? command.Position(1) : Screen::Size() * 0.5f);
     InputFeed::TurnWheel(float(command.Number(0)));
     RunFrames(1);
 }
