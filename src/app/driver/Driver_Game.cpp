@@ -4,6 +4,7 @@
 #include "economy/calendar/LocalDay.h"
 #include "economy/income/RudarGenerationManager.h"
 #include "economy/shops/RealSeasonalShopDataManager.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/text/Strings.h"
@@ -100,10 +101,13 @@ DriverValue ReadLike(const DriverValue& example, const std::string& text) {
     return text;
 }
 
-// The count with an increase such as "+20" added; any value as it is for an empty one.
+// The count or amount with an increase such as "+20" added; any value as it is for an empty one.
 DriverValue Raised(const DriverValue& value, const std::string& increase) {
     if (increase.empty())
         return value;
+    if (const auto* number = std::get_if<PlinkNumber>(&value);
+        number && increase.starts_with('+') && Strings::ParseDouble(increase.substr(1)))
+        return *number + ReadBigNumber(increase.substr(1));
     const auto amount = increase.starts_with('+') ? Strings::ParseInt(increase.substr(1)) : std::nullopt;
     if (!amount || !std::holds_alternative<int>(value))
         throw CommandFailure(fmt::format("cannot add {} to {}", increase, Display(value)));
@@ -154,13 +158,19 @@ bool IsViewingTroop() {
     return PlinkCameraManager::HasInstance() && PlinkCameraManager::Instance()->m_ViewingTroop;
 }
 
+// An advertisement, sign-in or share sheet of the platform over the whole game.
+bool IsSheetShown() {
+    return Engine::Get().IsCovered();
+}
+
 // The island with its HUD, the menu down, and nothing over it; and, unless it is allowed, the camera at home rather
 // than close to a troop that was tapped.
 bool IsOnMainScreen(bool viewingTroop = false) {
     const bool staticCamera = !PlinkCameraManager::HasInstance() ||
                               PlinkCameraManager::Instance()->m_CameraMode == PlinkCameraManager::CameraMode::STATIC;
-    return !IsIslandLoading() && !UI_Panel::Instance()->IsPopUpShowing() && !UI_DialogueScript::IsAnyOpen() &&
-           staticCamera && Shown::Has({"MenuArrow"}) && !Shown::Has({"TabHQ"}) && (viewingTroop || !IsViewingTroop());
+    return !IsSheetShown() && !IsIslandLoading() && !UI_Panel::Instance()->IsPopUpShowing() &&
+           !UI_DialogueScript::IsAnyOpen() && staticCamera && Shown::Has({"MenuArrow"}) && !Shown::Has({"TabHQ"}) &&
+           (viewingTroop || !IsViewingTroop());
 }
 
 // What a press of the back key could change.
@@ -222,6 +232,7 @@ void Driver::Unwind(const Command&) {
                                              {"UI_PrivacyPolicy/Accept"},
                                              {"UI_PrivacyPolicy/Agree"}};
     static const Command::Word kGoingOn[] = {{"Confirm"}, {"Yes"}};
+    static const Command::Word kLeavingSheet[] = {{"SkipAd"}, {"CloseSheet"}, {"Cancel"}};
     static const Command::Word kMenuArrow[] = {{"MenuArrow"}};
     static const Command::Word kResetCamera[] = {{"ResetCamera"}};
     const auto tapFirst = [this](std::span<const Command::Word> buttons) {
@@ -239,6 +250,12 @@ void Driver::Unwind(const Command&) {
             RunSeconds(kUnwindSettleSeconds);
             if (IsOnMainScreen())
                 return;
+            continue;
+        }
+        // A sheet is left by its own skip or close button, as on a phone.
+        if (IsSheetShown()) {
+            if (!tapFirst(kLeavingSheet))
+                RunSeconds(kUnwindPauseSeconds);
             continue;
         }
         if (IsIslandLoading()) {

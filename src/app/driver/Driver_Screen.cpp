@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Inspection.h"
 #include "foundation/text/Strings.h"
 
 #include <filesystem>
@@ -34,6 +36,20 @@ Key KeyNamed(const std::string& name) {
     if (name.size() != 1)
         throw CommandFailure("there is no key " + name);
     return Key(Strings::ToUpper(name).front());
+}
+
+// The middle of where the widget of that name shows now, as a player sees it; a name may be "Parent/Name".
+Vec2 ShownMiddleOf(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    const std::string own = name.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string parent = slash == std::string::npos ? "" : name.substr(0, slash);
+    for (const VisibleWidget& widget : ListVisibleWidgets()) {
+        const SceneObject& object = *widget.object;
+        if (object.Name() == own && (parent.empty() || (object.Parent() && object.Parent()->Name() == parent)) &&
+            widget.rect.Size().x > 0.0f && widget.rect.Size().y > 0.0f)
+            return widget.rect.Center();
+    }
+    throw CommandFailure(name + " is not shown");
 }
 
 } // namespace
@@ -97,9 +113,12 @@ void Driver::FollowPointer(const Command& command) {
     }
 }
 
+// At a position, or at the middle of a named widget, whatever would take a touch there.
 void Driver::TapAt(const Command& command) {
-    for (int tap = 0; tap < command.NumberOr(2, 1); ++tap)
-        Touch(command.Position(0));
+    const bool named = !Strings::ParseDouble(command.Text(0));
+    const Vec2 point = named ? ShownMiddleOf(command.Text(0)) : command.Position(0);
+    for (int tap = 0; tap < command.NumberOr(named ? 1 : 2, 1); ++tap)
+        Touch(point);
     RunFrames(1);
 }
 
@@ -117,7 +136,7 @@ void Driver::Fling(const Command& command) {
 }
 
 void Driver::Zoom(const Command& command) {
-    InputFeed::MouseMove(Screen::Size() * 0.5f);
+    InputFeed::MouseMove(command.Count() > 2 ? command.Position(1) : Screen::Size() * 0.5f);
     InputFeed::TurnWheel(float(command.Number(0)));
     RunFrames(1);
 }

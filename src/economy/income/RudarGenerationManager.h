@@ -95,7 +95,7 @@ private:
     void HandleAdsWatched(int adType);
     void HandleAdFailed();
     void StartEarningWhenReady();
-    void GeneratePassiveRudar();
+    void GeneratePassiveRudar(const PlinkNumber& seconds);
     static PlinkNumber SumActiveRates();
 
     void HandleLeaving();

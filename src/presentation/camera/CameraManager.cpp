@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/kit/Kit.h"
 #include "foundation/GlobalEvents.h"
@@ -73,7 +74,8 @@ void CameraManager::ReadZoomAndDrag(Vec3 ground) {
             input.m_Mode == HalyardInputMode::MOBILE ? m_DeviceCameraZoomSpeed : -m_EditorCameraZoomSpeed;
         m_CameraZoomValue = std::clamp(m_CameraZoomValue + input.GetZoomInputDelta() * speed, 0.0f, m_MaxCameraZoom);
         m_MoveCameraActive = false;
-    } else if (input.IsInputButtonDown()) {
+    } else if (input.IsInputButtonDown() && !Pointer::IsOverWidget(Input::PointerPosition())) {
+        // A press on a widget is the widget's, and the drag that follows it moves no camera.
         m_MoveStartPosition = ground;
         m_MoveCameraActive = true;
     } else if (input.IsInputButtonUp()) {

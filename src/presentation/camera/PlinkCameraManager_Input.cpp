@@ -30,12 +30,16 @@ float PinchPixels(const Touch& a, const Touch& b) {
 // The left mouse button is a touch too, so one reading serves fingers and mice.
 void PlinkCameraManager::ReadInput() {
     const auto touches = Input::Touches();
+    // A wheel turned over a widget, or a pinch with a finger on one, is the widget's and leaves the island as it is.
     if (Input::Wheel() != 0.0f && !IsFirstTutorialQuest()) {
-        m_TargetCameraZoomValue -= Input::Wheel() * HalyardInputManager::kWheelAxisPerNotch * m_EditorCameraZoomSpeed;
+        if (!Pointer::IsOverWidget(Input::PointerPosition()))
+            m_TargetCameraZoomValue -=
+                Input::Wheel() * HalyardInputManager::kWheelAxisPerNotch * m_EditorCameraZoomSpeed;
         ResetInput();
     } else if (touches.size() == 2 && !IsFirstTutorialQuest()) {
-        m_TargetCameraZoomValue +=
-            PinchPixels(touches[0], touches[1]) / Canvas::PixelsPerUnit() * m_DeviceCameraZoomSpeed;
+        if (!Pointer::WasTaken(touches[0]) && !Pointer::WasTaken(touches[1]))
+            m_TargetCameraZoomValue +=
+                PinchPixels(touches[0], touches[1]) / Canvas::PixelsPerUnit() * m_DeviceCameraZoomSpeed;
         ResetInput();
     } else if (touches.size() == 1) {
         ReadDrag(touches[0]);
@@ -45,10 +49,13 @@ void PlinkCameraManager::ReadInput() {
     }
 }
 
-// In the normal view a drag turns the island only if it began on the island, not on a button.
+// A drag that began on a widget is the widget's in every view. In the normal view a drag turns the island only if it
+// began where a tap on the island counts, too.
 void PlinkCameraManager::ReadDrag(const Touch& touch) {
+    if (Pointer::WasTaken(touch))
+        return;
     if (m_CameraMode == CameraMode::STATIC && PlayerUIManager::HasInstance() &&
-        (Pointer::WasTaken(touch) || !PlayerUIManager::Instance()->IsPositionTappable(touch.position)))
+        !PlayerUIManager::Instance()->IsPositionTappable(touch.position))
         return;
     const bool begins = !std::exchange(m_MoveCameraActive, true);
     if (m_CameraMode == CameraMode::EDIT) {

@@ -142,24 +142,52 @@ TEST_F(IslandCameraTest, AGlideWaitsWhileAPopupShows) {
     EXPECT_NEAR(Camera().m_CurrentCameraAnchor.x, 4.0f, 1e-3f);
 }
 
-TEST_F(IslandCameraTest, OnlyPictureModeTurnsTheViewFromADragOverTheHud) {
+// A drag that begins on a shown widget is the widget's in every mode; the picture mode hides the HUD, so there a drag
+// over where the top bar was turns the view. The edit mode moves the view's anchor instead of turning it.
+TEST_F(IslandCameraTest, ADragThatBeginsOnAWidgetMovesNoView) {
     struct Case {
         PlinkCameraManager::CameraMode mode;
         const char* drag;
-        bool turns;
+        bool moves;
     };
     const char* const kOverTopBar = "drag 0.3 0.02 0.7 0.02";
     const char* const kOverIsland = "drag 0.3 0.5 0.7 0.5";
+    const char* const kFromEditButtons = "drag 0.5 0.91 0.1 0.6";
     for (const Case& c :
-         {Case{STATIC, kOverTopBar, false}, Case{STATIC, kOverIsland, true}, Case{PICTURE, kOverTopBar, true}}) {
-        Camera().SetCameraMode(c.mode);
+         {Case{STATIC, kOverTopBar, false}, Case{STATIC, kOverIsland, true}, Case{PICTURE, kOverTopBar, true},
+          Case{EDIT, kOverTopBar, false}, Case{EDIT, kFromEditButtons, false}, Case{EDIT, kOverIsland, true}}) {
+        if (c.mode == EDIT)
+            Play("tap EditMode\n wait 0.5"); // with its own buttons
+        else
+            Camera().SetCameraMode(c.mode);
+        RunSeconds(0.5);
         const float yaw = Camera().m_RotationAngle;
+        const Vec3 anchor = Camera().m_CurrentCameraAnchor;
         Play(c.drag);
+        RunSeconds(0.2);
         SCOPED_TRACE(testing::Message() << int(c.mode) << ' ' << c.drag);
-        EXPECT_EQ(Camera().m_RotationAngle != yaw, c.turns);
+        EXPECT_EQ(Camera().m_RotationAngle != yaw || glm::distance(Camera().m_CurrentCameraAnchor, anchor) > 1e-3f,
+                  c.moves);
+        Play("unwind");
+        Camera().SetCameraMode(STATIC);
         Camera().ResetCamera();
         RunSeconds(2.0);
     }
+}
+
+// The wheel turned over an open menu scrolls its list or does nothing; only over the island does it zoom.
+TEST_F(IslandCameraTest, TheWheelZoomsOnlyOverTheIsland) {
+    Play("raids off\n tap MenuArrow\n wait 0.5\n tap TabFacilities\n wait 0.5");
+    for (const char* const where : {"0.5 0.75", "0.26 0.96", "0.5 0.53"}) {
+        SCOPED_TRACE(where);
+        const float zoom = Camera().m_TargetCameraZoomValue;
+        Play(std::string("zoom 2 ") + where);
+        EXPECT_EQ(Camera().m_TargetCameraZoomValue, zoom);
+    }
+    Play("unwind");
+    const float zoom = Camera().m_TargetCameraZoomValue;
+    Play("zoom 2 0.5 0.3");
+    EXPECT_NE(Camera().m_TargetCameraZoomValue, zoom);
 }
 
 // Buying a troop shows it and then follows it; the boost buttons make way for the camera's frame. Back on the island,
