@@ -95,6 +95,7 @@ void PlayerUIManager::OnFrame() {
     if (Input::WasKeyPressed(Key::Escape))
         HandleBackKey();
     ShowStorageProblems();
+    PlaceMessages();
     if (!m_PlayerDataLoaded || !PlayerPreference::IsTutorialFinished())
         return;
     if (MailManager::HasInstance())
