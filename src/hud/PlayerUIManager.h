@@ -122,6 +122,10 @@ public:
     // The HUD's own controls on the main screen that take touches, in screen pixels: the top bar, the counters, the
     // buttons down its sides and the menu at its foot. None while a panel covers them.
     std::vector<Rect> TouchableHudRects() const;
+    // What the messages keep clear of, in screen pixels: those controls on the main screen, or each open panel and the
+    // open menu while panels are open. Where nothing else is free, a message stands inside the top panel's frame,
+    // below its title.
+    std::vector<Rect> AreasForNoMessage() const;
     void RemoveMessageFromList(const UI_ErrorMessage& errorMessage);
 
     // --- Marks on the buttons. None appears during the tutorial.

@@ -254,6 +254,18 @@ std::vector<Rect> PlayerUIManager::TouchableHudRects() const {
     return rects;
 }
 
+std::vector<Rect> PlayerUIManager::AreasForNoMessage() const {
+    if (!UI_Panel::HasInstance() || !UI_Panel::Instance()->IsPopUpShowing())
+        return TouchableHudRects();
+    std::vector<Rect> areas;
+    for (const UI_Panel::Area& area : UI_Panel::Instance()->ShownAreas())
+        areas.push_back(area.frame);
+    if (m_BottomSlidingPanel && m_BottomSlidingPanel->m_IsPanelOpen && m_BottomSlidingPanel->m_Frame &&
+        m_BottomSlidingPanel->m_Frame->Owner().IsActive())
+        areas.push_back(m_BottomSlidingPanel->m_Frame->ScreenRect());
+    return areas;
+}
+
 // The messages stand in the first band of the screen, nearest the one they like best, that lies across no HUD control
 // (on the main screen) or no open panel and no open menu (while panels are open, since all else lies dimmed below
 // them then). Over the island they like to stand high up; with panels open, just below the top one. Failing a free
@@ -278,22 +290,14 @@ void PlayerUIManager::PlaceMessages() {
             height = std::max(height, top - bottom);
         }
 
-        std::vector<Rect> taken;
+        const std::vector<Rect> taken = AreasForNoMessage();
         std::optional<UI_Panel::Area> topPanel;
         float liked = kMessageHeight * screen.y;
-        if (UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing()) {
-            for (const UI_Panel::Area& area : UI_Panel::Instance()->ShownAreas())
-                taken.push_back(area.frame);
-            if (!taken.empty()) {
-                topPanel = UI_Panel::Instance()->ShownAreas().back();
+        if (UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing())
+            if (const std::vector<UI_Panel::Area> panels = UI_Panel::Instance()->ShownAreas(); !panels.empty()) {
+                topPanel = panels.back();
                 liked = topPanel->frame.min.y - gap;
             }
-            if (m_BottomSlidingPanel && m_BottomSlidingPanel->m_IsPanelOpen && m_BottomSlidingPanel->m_Frame &&
-                m_BottomSlidingPanel->m_Frame->Owner().IsActive())
-                taken.push_back(m_BottomSlidingPanel->m_Frame->ScreenRect());
-        } else {
-            taken = TouchableHudRects();
-        }
 
         const auto isFree = [&](float top, float left, float right, const Rect* except) {
             const Rect band{{left, top - height}, {right, top}};
