@@ -15,6 +15,7 @@
 #include "hud/widgets/UI_Button.h"
 #include "platform/Platform.h"
 #include "platform/storage/StorageProblems.h"
+#include "presentation/tutorial/TutorialPointer.h"
 #include "services/ads/AdsManager.h"
 
 // Message boxes and floating messages.
@@ -223,7 +224,8 @@ std::vector<Rect> PlayerUIManager::TouchableHudRects() const {
     const auto addWhole = [&](const SceneObject& button) {
         std::optional<Rect> whole;
         const auto visit = [&](const auto& self, const SceneObject& object) -> void {
-            if (!object.IsActive())
+            // The tutorial's hand, which may hang on a button, takes no touches.
+            if (!object.IsActive() || object.Get<TutorialPointer>())
                 return;
             if (Widget* widget = object.GetWidget())
                 if (const Rect rect = widget->ScreenRect(); !rect.IsEmpty())
