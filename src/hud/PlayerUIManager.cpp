@@ -1,5 +1,7 @@
 #include "hud/PlayerUIManager.h"
 
+#include "presentation/effects/FloatingTextFXScript.h"
+
 #include "economy/boosts/BoostController.h"
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
@@ -78,11 +80,19 @@ void PlayerUIManager::OnEnable() {
         HandlePlayerDataLoaded(Account().m_UserData);
     IsTallAspectRatioDevice();
     ForEachSubscription([this](const auto& event, auto handler) { event.Add(this, handler); });
+    // The amounts that float up from the island keep out of the messages and off the buttons.
+    FloatingTextFXScript::KeepClearOf([](std::vector<Rect>& areas) {
+        if (!HasInstance())
+            return;
+        for (const std::vector<Rect>& rects : {Instance()->MessageRects(), Instance()->TouchableHudRects()})
+            areas.insert(areas.end(), rects.begin(), rects.end());
+    });
     GlobalEvents::SendPlayerUIManagerLoaded();
 }
 
 void PlayerUIManager::OnDisable() {
     ForEachSubscription([this](const auto& event, auto handler) { event.Remove(this, handler); });
+    FloatingTextFXScript::KeepClearOf(nullptr);
 }
 
 void PlayerUIManager::OnStart() {
@@ -95,6 +105,7 @@ void PlayerUIManager::OnFrame() {
     if (Input::WasKeyPressed(Key::Escape))
         HandleBackKey();
     ShowStorageProblems();
+    PlaceMessages();
     if (!m_PlayerDataLoaded || !PlayerPreference::IsTutorialFinished())
         return;
     if (MailManager::HasInstance())

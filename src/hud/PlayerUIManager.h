@@ -117,8 +117,15 @@ public:
     // one, out of its way, and otherwise over the island. Beside a panel there is room for the newest message only:
     // lifting them drops the others at once.
     void LiftMessages(bool lifted);
-    // While lifted, the messages float clear of the top panel's frame and title, given in screen pixels.
-    void KeepMessagesClearOf(const Rect& panel);
+    // The pills of the messages that show now, in screen pixels.
+    std::vector<Rect> MessageRects() const;
+    // The HUD's own controls on the main screen that take touches, in screen pixels: the top bar, the counters, the
+    // buttons down its sides and the menu at its foot. None while a panel covers them.
+    std::vector<Rect> TouchableHudRects() const;
+    // What the messages keep clear of, in screen pixels: those controls on the main screen, or each open panel and the
+    // open menu while panels are open. Where nothing else is free, a message stands inside the top panel's frame,
+    // below its title.
+    std::vector<Rect> AreasForNoMessage() const;
     void RemoveMessageFromList(const UI_ErrorMessage& errorMessage);
 
     // --- Marks on the buttons. None appears during the tutorial.
@@ -290,8 +297,9 @@ private:
     std::vector<Handle<UI_ErrorMessage>> m_ErrorMessages;
     // How many open popups keep the messages below them.
     int m_MessageLifts = 0;
-    // As a share of the screen's height from its bottom; none before a panel has told where its frame ends.
-    std::optional<float> m_LiftedMessageHeight;
+    // Where the messages stand now: their top, as a share of the screen's height from its bottom, and their width in
+    // canvas units.
+    Vec2 m_MessagePlace{0.0f};
 
     bool m_PlayerDataLoaded = false;
     bool m_IsSceneLoaded = false;

@@ -3,13 +3,19 @@
 #include "economy/income/RudarGenerationManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "hud/Neighbours.h"
+#include "hud/menu/UI_BottomSlidingPanel.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/popups/UI_ErrorMessage.h"
 #include "hud/popups/UI_Popup.h"
+#include "hud/top_bar/UI_CurrencyDisplay.h"
+#include "hud/top_bar/UI_TopBar.h"
+#include "hud/widgets/UI_Button.h"
 #include "platform/Platform.h"
 #include "platform/storage/StorageProblems.h"
+#include "presentation/tutorial/TutorialPointer.h"
 #include "services/ads/AdsManager.h"
 
 // Message boxes and floating messages.
@@ -19,15 +25,12 @@ using namespace hud;
 
 namespace {
 
-// Where the floating messages begin, as a share of the screen's height from its bottom: over the island, or at most
-// this high below an open panel that would hide them there, clear of the buttons at the foot of the screen.
+// Where the floating messages like to begin over the island, as a share of the screen's height from its bottom.
 constexpr float kMessageHeight = 0.72f;
-constexpr float kLiftedMessageHeight = 0.145f;
-// Beside an open panel: the room that a message takes with a gap on either side, the gap, and as low as a message
-// may begin.
+// Shares of the screen's height: the room that a message takes with a gap on either side, and the gap.
 constexpr float kMessageRoom = 0.06f;
 constexpr float kMessageGap = 0.01f;
-constexpr float kLowestMessageHeight = 0.05f;
+// In canvas units, at the most.
 constexpr float kMessageWidth = 800.0f;
 
 constexpr const char* kOkText = "MENU_REWARDS_OK";
@@ -193,35 +196,161 @@ void PlayerUIManager::AddErrorMessage(const std::string& newMessageText, bool pl
 
 void PlayerUIManager::LiftMessages(bool lifted) {
     m_MessageLifts = std::max(0, m_MessageLifts + (lifted ? 1 : -1));
-    if (m_MessageLifts == 0)
-        m_LiftedMessageHeight.reset();
     PlaceMessages();
     CheckIfOverMaxMessages();
 }
 
-void PlayerUIManager::KeepMessagesClearOf(const Rect& panel) {
-    const float screenHeight = Screen::Size().y;
-    if (m_MessageLifts == 0 || screenHeight <= 0.0f)
-        return;
-    // Below the panel if there is room, else above it over the dimmed top bar, else as low as a message can stand.
-    const float roomBelow = panel.min.y / screenHeight;
-    const float roomAbove = 1.0f - panel.max.y / screenHeight;
-    float height = kLowestMessageHeight;
-    if (roomBelow >= kMessageRoom)
-        height = std::min(roomBelow - kMessageGap, kLiftedMessageHeight);
-    else if (roomAbove >= kMessageRoom)
-        height = 1.0f - kMessageGap;
-    if (m_LiftedMessageHeight == height)
-        return;
-    m_LiftedMessageHeight = height;
-    PlaceMessages();
+std::vector<Rect> PlayerUIManager::MessageRects() const {
+    std::vector<Rect> rects;
+    for (const Handle<UI_ErrorMessage>& message : m_ErrorMessages) {
+        const SceneObject* pill = message ? message->Owner().Find("Pill") : nullptr;
+        if (Widget* widget = pill && pill->IsActive() ? pill->GetWidget() : nullptr)
+            if (const Rect rect = widget->ScreenRect(); !rect.IsEmpty())
+                rects.push_back(rect);
+    }
+    return rects;
 }
 
+std::vector<Rect> PlayerUIManager::TouchableHudRects() const {
+    std::vector<Rect> rects;
+    if (UI_Panel::CoversIsland())
+        return rects;
+    const auto add = [&](Widget* widget) {
+        if (widget && widget->Owner().IsActive())
+            if (const Rect rect = widget->ScreenRect(); !rect.IsEmpty())
+                rects.push_back(rect);
+    };
+    // A hot button's caption stands out of it, so each counts with all that it holds.
+    const auto addWhole = [&](const SceneObject& button) {
+        std::optional<Rect> whole;
+        const auto visit = [&](const auto& self, const SceneObject& object) -> void {
+            // The tutorial's hand, which may hang on a button, takes no touches.
+            if (!object.IsActive() || object.Get<TutorialPointer>())
+                return;
+            if (Widget* widget = object.GetWidget())
+                if (const Rect rect = widget->ScreenRect(); !rect.IsEmpty())
+                    whole = whole ? Rect{glm::min(whole->min, rect.min), glm::max(whole->max, rect.max)} : rect;
+            for (const SceneObject* child : object.Children())
+                self(self, *child);
+        };
+        visit(visit, button);
+        if (whole)
+            rects.push_back(*whole);
+    };
+    if (m_HotButtonPanel)
+        for (const SceneObject* button : m_HotButtonPanel->Owner().Children())
+            addWhole(*button);
+    if (m_TopBar)
+        add(m_TopBar->Owner().GetWidget());
+    if (m_UICurrencyDisplay)
+        addWhole(m_UICurrencyDisplay->Owner());
+    for (const Handle<UI_Button>& button : {m_CameraModeButton, m_ResetCameraButton, m_EditModeButton})
+        if (button)
+            addWhole(button->Owner());
+    if (m_BoostButtons)
+        addWhole(m_BoostButtons->Owner());
+    if (m_BottomSlidingPanel) {
+        add(m_BottomSlidingPanel->m_Frame.Get());
+        add(m_BottomSlidingPanel->m_CatSelectionBar.Get());
+    }
+    return rects;
+}
+
+std::vector<Rect> PlayerUIManager::AreasForNoMessage() const {
+    if (!UI_Panel::HasInstance() || !UI_Panel::Instance()->IsPopUpShowing())
+        return TouchableHudRects();
+    std::vector<Rect> areas;
+    for (const UI_Panel::Area& area : UI_Panel::Instance()->ShownAreas())
+        areas.push_back(area.frame);
+    if (m_BottomSlidingPanel && m_BottomSlidingPanel->m_IsPanelOpen && m_BottomSlidingPanel->m_Frame &&
+        m_BottomSlidingPanel->m_Frame->Owner().IsActive())
+        areas.push_back(m_BottomSlidingPanel->m_Frame->ScreenRect());
+    return areas;
+}
+
+// The messages stand in the first band of the screen, nearest the one they like best, that lies across no HUD control
+// (on the main screen) or no open panel and no open menu (while panels are open, since all else lies dimmed below
+// them then). Over the island they like to stand high up; with panels open, just below the top one. Failing a free
+// band, they narrow between the buttons down the sides, and then, under a panel, stand inside its frame just below
+// its title.
 void PlayerUIManager::PlaceMessages() {
     if (!m_ErrorParent)
         return;
-    const float height = m_MessageLifts > 0 ? m_LiftedMessageHeight.value_or(kLiftedMessageHeight) : kMessageHeight;
-    m_ErrorParent->GetWidget()->Place(At::Point({0.5f, height}, kMessageWidth, 0));
+    const Vec2 screen = Screen::Size();
+    const float unit = Canvas::PixelsPerUnit();
+    Vec2 place{kMessageHeight, kMessageWidth};
+    if (screen.x > 0.0f && screen.y > 0.0f && unit > 0.0f) {
+        const float gap = kMessageGap * screen.y;
+        // The messages that show, or one if none does: a new one must find room where they stand.
+        float height = kMessageRoom * screen.y - 2.0f * gap;
+        if (const std::vector<Rect> pills = MessageRects(); !pills.empty()) {
+            float top = pills.front().max.y, bottom = pills.front().min.y;
+            for (const Rect& pill : pills) {
+                top = std::max(top, pill.max.y);
+                bottom = std::min(bottom, pill.min.y);
+            }
+            height = std::max(height, top - bottom);
+        }
+
+        const std::vector<Rect> taken = AreasForNoMessage();
+        std::optional<UI_Panel::Area> topPanel;
+        float liked = kMessageHeight * screen.y;
+        if (UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing())
+            if (const std::vector<UI_Panel::Area> panels = UI_Panel::Instance()->ShownAreas(); !panels.empty()) {
+                topPanel = panels.back();
+                liked = topPanel->frame.min.y - gap;
+            }
+
+        const auto isFree = [&](float top, float left, float right, const Rect* except) {
+            const Rect band{{left, top - height}, {right, top}};
+            if (band.min.y < gap || band.max.y > screen.y - gap * 0.5f || band.Size().x <= 0.0f)
+                return false;
+            return std::ranges::none_of(
+                taken, [&](const Rect& rect) { return (!except || !(rect == *except)) && rect.Overlaps(band); });
+        };
+        const auto findTop = [&](float left, float right) -> std::optional<float> {
+            std::vector<float> tops{liked, screen.y - gap};
+            for (const Rect& rect : taken) {
+                tops.push_back(rect.min.y - gap);
+                tops.push_back(rect.max.y + gap + height);
+            }
+            std::ranges::sort(tops, {}, [&](float top) { return std::abs(top - liked); });
+            for (const float top : tops)
+                if (isFree(top, left, right, nullptr))
+                    return top;
+            return std::nullopt;
+        };
+
+        const float widest = std::min(kMessageWidth * unit, screen.x - 2.0f * gap);
+        float width = widest;
+        std::optional<float> top = findTop((screen.x - width) * 0.5f, (screen.x + width) * 0.5f);
+        if (!top) {
+            // Between whatever stands down the screen's sides, the same on either side.
+            float side = 0.0f;
+            for (const Rect& rect : taken) {
+                if (rect.max.x < screen.x * 0.5f)
+                    side = std::max(side, rect.max.x);
+                else if (rect.min.x > screen.x * 0.5f)
+                    side = std::max(side, screen.x - rect.min.x);
+            }
+            width = std::min(widest, screen.x - 2.0f * (side + gap));
+            top = findTop((screen.x - width) * 0.5f, (screen.x + width) * 0.5f);
+        }
+        if (!top && topPanel && topPanel->title) {
+            width = std::min(widest, topPanel->frame.Size().x - 2.0f * gap);
+            const float inside = topPanel->title->min.y - gap;
+            const float left = (screen.x - width) * 0.5f;
+            if (isFree(inside, left, left + width, &topPanel->frame))
+                top = inside;
+        }
+        if (!top)
+            width = widest;
+        place = {top.value_or(liked) / screen.y, width / unit};
+    }
+    if (place == m_MessagePlace)
+        return;
+    m_MessagePlace = place;
+    m_ErrorParent->GetWidget()->Place(At::Point({0.5f, place.x}, place.y, 0).Pivoted(0.5f, 1.0f));
 }
 
 void PlayerUIManager::RemoveMessageFromList(const UI_ErrorMessage& errorMessage) {

@@ -1,6 +1,8 @@
 #include "app/driver/Driver.h"
 
+#include "engine/core/Screen.h"
 #include "engine/scene/RunningSet.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/TextBlock.h"
 #include "hud/PlayerUIManager.h"
@@ -41,12 +43,26 @@ void Driver::CheckFloatingTexts(const Command&) {
             shown.push_back({text, *rect, text->ShownLetterHeight().value_or(0.0f)});
 
     const float largest = CounterLetterHeight();
+    const std::vector<Rect> messages = PlayerUIManager::Instance()->MessageRects();
+    const Vec2 screen = Screen::Size();
+    // Half the margin that they keep, for rounding.
+    const float margin = FloatingTextFXScript::kEdgeMargin * Canvas::PixelsPerUnit() * 0.5f;
     float tallest = 0.0f;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         tallest = std::max(tallest, shown[i].letters);
         if (shown[i].letters > largest + 0.5f)
             throw CommandFailure(fmt::format("{} has letters {:.0f} pixels tall, the Rudar counter {:.0f}",
                                              Describe(*shown[i].text, shown[i].rect), shown[i].letters, largest));
+        const Rect& rect = shown[i].rect;
+        if (rect.min.x < margin || rect.min.y < margin || rect.max.x > screen.x - margin ||
+            rect.max.y > screen.y - margin)
+            throw CommandFailure(fmt::format("{} is not whole inside the {:.0f}x{:.0f} screen",
+                                             Describe(*shown[i].text, rect), screen.x, screen.y));
+        for (const Rect& message : messages)
+            if (rect.Overlaps(message))
+                throw CommandFailure(fmt::format("{} lies over a message at {:.0f},{:.0f} to {:.0f},{:.0f}",
+                                                 Describe(*shown[i].text, rect), message.min.x, message.min.y,
+                                                 message.max.x, message.max.y));
         for (std::size_t j = 0; j < i; ++j)
             if (shown[i].rect.Overlaps(shown[j].rect))
                 throw CommandFailure(Describe(*shown[i].text, shown[i].rect) + " overlaps " +

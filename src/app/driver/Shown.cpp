@@ -1,5 +1,9 @@
 #include "app/driver/Shown.h"
 
+#include "hud/panels/UI_Panel.h"
+
+#include "hud/PlayerUIManager.h"
+
 #include "engine/core/Screen.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Pointer.h"
@@ -195,6 +199,25 @@ std::vector<std::string> TextFaults() {
         if (fault)
             faults.push_back(fmt::format("{} {}: \"{}\"", widget.object->Path(), fault, widget.text));
     }
+    // A floating message covers no button of the main screen and no open panel, unless it stands inside the top
+    // panel's frame below its title for want of room elsewhere.
+    if (!PlayerUIManager::HasInstance())
+        return faults;
+    const PlayerUIManager& hud = *PlayerUIManager::Instance();
+    std::optional<UI_Panel::Area> top;
+    if (UI_Panel::HasInstance())
+        if (const auto panels = UI_Panel::Instance()->ShownAreas(); !panels.empty())
+            top = panels.back();
+    const auto describe = [](const Rect& rect) {
+        return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+    };
+    for (const Rect& message : hud.MessageRects())
+        for (const Rect& area : hud.AreasForNoMessage()) {
+            const bool belowTopsTitle = top && area == top->frame && top->title && message.max.y <= top->title->min.y;
+            if (message.Overlaps(area) && !belowTopsTitle)
+                faults.push_back(fmt::format("a floating message at {} lies over a button or panel at {}",
+                                             describe(message), describe(area)));
+        }
     return faults;
 }
 

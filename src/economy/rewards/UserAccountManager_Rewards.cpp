@@ -1,9 +1,11 @@
 #include "player_data/account/UserAccountManager.h"
 
+#include "economy/Neighbours.h"
 #include "economy/income/RudarGenerationManager.h"
 #include "economy/rewards/RewardLimits.h"
 #include "foundation/Logging.h"
 #include "foundation/templates/TemplateDataManager.h"
+#include "foundation/text/Global_Localisation.h"
 #include "foundation/utilities/EnumNames.h"
 #include "world/buildings/BuildingDataManager.h"
 #include "world/troops/TroopDataManager.h"
@@ -16,6 +18,15 @@ namespace {
 
 bool Refuse(std::string_view reason, std::string_view detail) {
     Logging::LogError(Strings::Format("[GetReward] {0}: {1}", reason, detail));
+    return false;
+}
+
+// A balance that is full is the player's own doing, not a fault: they are told, and the reward waits.
+bool RefuseFull(std::string_view currencyTextId, int amount) {
+    Logging::LogWarning(Strings::Format("[GetReward] Balance full, refused: {0}", amount));
+    economy::ShowMessage(
+        Global_Localisation::GetText("POPUP_ERRORMSG_CURRENCYFULL", Global_Localisation::GetText(currencyTextId)),
+        true);
     return false;
 }
 
@@ -39,12 +50,12 @@ bool UserAccountManager::GetReward(RewardTypeEnum type, int amount, const std::s
             return true;
         case RewardTypeEnum::GEMS:
             if (Overflows(GetGems(), amount))
-                return Refuse("Too many Gems", std::to_string(amount));
+                return RefuseFull("GEMS_NAME", amount);
             IncrementGems(amount);
             return true;
         case RewardTypeEnum::SEASONALS:
             if (Overflows(GetSeasonalCurrency(), amount))
-                return Refuse("Too much seasonal currency", std::to_string(amount));
+                return RefuseFull(Global_GameSettings::Instance()->GetSeasonalCurrencyTextID(), amount);
             Logging::Log("Give Seasonal Currency!");
             IncrementSeasonalCurrency(amount);
             return true;

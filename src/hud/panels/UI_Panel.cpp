@@ -1,5 +1,6 @@
 #include "hud/panels/UI_Panel.h"
 
+#include "engine/ui/Widget.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/Logging.h"
 #include "foundation/utilities/EnumNames.h"
@@ -142,6 +143,31 @@ std::vector<std::string> UI_Panel::PanelNames() const {
         if (entry.panel)
             names.push_back(entry.panel->Name());
     return names;
+}
+
+std::vector<UI_Panel::Area> UI_Panel::ShownAreas() const {
+    std::vector<Area> areas;
+    for (const Entry& entry : panelStack) {
+        if (!entry.panel || !entry.panel->IsActive())
+            continue;
+        SceneObject* frame = entry.panel->Find("Frame");
+        Widget* shape = frame && frame->GetWidget() ? frame->GetWidget() : entry.panel->GetWidget();
+        if (!shape)
+            continue;
+        Area area{shape->ScreenRect(), std::nullopt};
+        for (const char* part : {"Ribbon", "Close"}) {
+            SceneObject* child = frame ? frame->Find(part) : nullptr;
+            Widget* widget = child && child->IsActive() ? child->GetWidget() : nullptr;
+            const Rect rect = widget ? widget->ScreenRect() : Rect{};
+            if (rect.IsEmpty())
+                continue;
+            area.frame = {glm::min(area.frame.min, rect.min), glm::max(area.frame.max, rect.max)};
+            if (std::string_view(part) == "Ribbon")
+                area.title = rect;
+        }
+        areas.push_back(area);
+    }
+    return areas;
 }
 
 SceneObject* UI_Panel::GetFirstDarkenedObject() const {

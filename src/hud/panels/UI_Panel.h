@@ -5,6 +5,9 @@
 #include "foundation/Singleton.h"
 #include "hud/panels/PanelEnum.h"
 
+#include "engine/core/Math.h"
+
+#include <optional>
 #include <vector>
 
 namespace plink {
@@ -66,6 +69,13 @@ public:
     int GetTotalPanel() const { return int(panelStack.size()) * 2; }
     // The names of the open panels, from the bottom up.
     std::vector<std::string> PanelNames() const;
+    // Where an open panel shows, in screen pixels: its frame with the title and the close button that stand out of it.
+    struct Area {
+        Rect frame;
+        std::optional<Rect> title;
+    };
+    // Those of the panels that show, from the bottom up.
+    std::vector<Area> ShownAreas() const;
     // The top panel, or null.
     SceneObject* TopPanel() const { return panelStack.empty() ? nullptr : panelStack.back().panel.Get(); }
     // The top panel's backdrop, or null.

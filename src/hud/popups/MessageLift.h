@@ -4,12 +4,11 @@
 
 namespace plink {
 
-// Keeps the floating messages below the panel that it belongs to while the panel is shown, since they would lie across
-// its title there. The panel on top says where: just below its frame.
+// Keeps the floating messages clear of the panel that it belongs to while the panel is shown, since they would lie
+// across its title there.
 class MessageLift : public Component {
 private:
     void OnEnable() override;
-    void OnFrame() override;
     void OnDisable() override;
 };
 

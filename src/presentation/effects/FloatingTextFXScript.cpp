@@ -1,6 +1,7 @@
 #include "presentation/effects/FloatingTextFXScript.h"
 
 #include "engine/core/Local.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RunningSet.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr float kGap = 6.0f;
 // Pixels beyond an edge, so that rounding cannot leave two texts touching.
 constexpr float kNudge = 0.5f;
+
+struct Areas {
+    FloatingTextFXScript::AreaSource source = nullptr;
+};
 
 struct Births {
     std::uint64_t count = 0;
@@ -43,6 +48,10 @@ float PixelsPerWorldUnit(const Camera& camera, Vec3 point) {
     return camera.WorldToScreenPoint(point + camera.Owner().Up()).y - at.y;
 }
 
+Rect Moved(Rect rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
 Rect Moved(Rect rect, float up) {
     rect.min.y += up;
     rect.max.y += up;
@@ -51,6 +60,39 @@ Rect Moved(Rect rect, float up) {
 
 Rect Grown(Rect rect, float margin) {
     return {rect.min - margin, rect.max + margin};
+}
+
+// How far up the screen the rectangle must go to overlap none of the taken ones: the way given, or else the way that
+// is nearer past the first in its way. Each step goes past one of them for good, always the same way, so there are at
+// most as many steps as them.
+float ClearingMove(std::span<const Rect> taken, Rect shown, float gap, float way) {
+    const auto blocking = [&](const Rect& rect) {
+        return std::ranges::find_if(taken, [&](const Rect& other) { return Grown(other, gap).Overlaps(rect); });
+    };
+    float moved = 0.0f;
+    for (std::size_t step = 0; step <= taken.size(); ++step) {
+        const Rect rect = Moved(shown, moved);
+        const auto blocker = blocking(rect);
+        if (blocker == taken.end())
+            return moved;
+        if (way == 0.0f)
+            way = rect.Center().y >= blocker->Center().y ? 1.0f : -1.0f;
+        moved += way > 0.0f ? blocker->max.y + gap - rect.min.y + kNudge : blocker->min.y - gap - rect.max.y - kNudge;
+    }
+    return moved;
+}
+
+// How far the rectangle must go to stand whole inside the screen, its margin kept, or as near that as it can.
+Vec2 IntoScreen(const Rect& shown, float margin) {
+    const Vec2 screen = Screen::Size();
+    Vec2 moved{0.0f};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (shown.min[axis] < margin)
+            moved[axis] = margin - shown.min[axis];
+        else if (shown.max[axis] > screen[axis] - margin)
+            moved[axis] = std::max(margin - shown.min[axis], screen[axis] - margin - shown.max[axis]);
+    }
+    return moved;
 }
 
 } // namespace
@@ -113,6 +155,12 @@ std::optional<float> FloatingTextFXScript::ShownLetterHeight() const {
     return m_TextLabel->Block().FontSize() * shown->Size().y / height;
 }
 
+void FloatingTextFXScript::KeepClearOf(AreaSource source) {
+    Local<Areas>().source = source;
+}
+
+// Each text comes whole inside the screen, then goes up or down past what it would overlap there: the nearer way,
+// unless that leaves the screen.
 void FloatingTextFXScript::ArrangeAll() {
     auto& [texts, taken] = Local<Arrangement>();
     const auto running = RunningSet<FloatingTextFXScript>::All();
@@ -120,10 +168,28 @@ void FloatingTextFXScript::ArrangeAll() {
     std::erase_if(texts, [](const FloatingTextFXScript* text) { return text->IsDestroyRequested(); });
     std::ranges::sort(texts, {}, &FloatingTextFXScript::m_Birth);
     taken.clear();
+    if (texts.empty())
+        return;
+    if (const AreaSource source = Local<Areas>().source)
+        source(taken);
+    const float gap = kGap * Canvas::PixelsPerUnit();
+    const float margin = kEdgeMargin * Canvas::PixelsPerUnit();
     for (FloatingTextFXScript* text : texts) {
         text->KeepToLargestSize();
-        if (const std::optional<Rect> shown = text->ShownRect())
-            taken.push_back(text->MoveClearOf(taken, *shown));
+        const std::optional<Rect> shown = text->ShownRect();
+        if (!shown)
+            continue;
+        const Rect inside = text->MoveOnScreen(*shown, IntoScreen(*shown, margin));
+        float up = ClearingMove(taken, inside, gap, 0.0f);
+        if (up != 0.0f && IntoScreen(Moved(inside, up), margin).y != 0.0f) {
+            const float otherWay = ClearingMove(taken, inside, gap, up > 0.0f ? -1.0f : 1.0f);
+            if (IntoScreen(Moved(inside, otherWay), margin).y == 0.0f)
+                up = otherWay;
+        }
+        Rect placed = text->MoveOnScreen(inside, {0.0f, up});
+        // Where nothing is free, it stays whole on the screen all the same.
+        placed = text->MoveOnScreen(placed, {0.0f, IntoScreen(placed, margin).y});
+        taken.push_back(placed);
     }
 }
 
@@ -138,29 +204,14 @@ void FloatingTextFXScript::KeepToLargestSize() {
     Owner().SetLocalScale(fullSize > largest ? largest / fullSize : 1.0f);
 }
 
-Rect FloatingTextFXScript::MoveClearOf(std::span<const Rect> taken, Rect shown) {
+Rect FloatingTextFXScript::MoveOnScreen(Rect shown, Vec2 pixels) {
     const Camera* camera = MainCamera();
-    const float gap = kGap * Canvas::PixelsPerUnit();
-    const auto blocking = [&](const Rect& rect) {
-        return std::ranges::find_if(taken, [&](const Rect& other) { return Grown(other, gap).Overlaps(rect); });
-    };
-    // Each step goes past one of them for good, always the same way, so there are at most as many steps as them.
-    float moved = 0.0f;
-    float way = 0.0f;
-    for (std::size_t step = 0; step <= taken.size(); ++step) {
-        const Rect rect = Moved(shown, moved);
-        const auto blocker = blocking(rect);
-        if (blocker == taken.end())
-            break;
-        if (way == 0.0f)
-            way = rect.Center().y >= blocker->Center().y ? 1.0f : -1.0f;
-        moved += way > 0.0f ? blocker->max.y + gap - rect.min.y + kNudge : blocker->min.y - gap - rect.max.y - kNudge;
-    }
-    const float pixels = camera ? PixelsPerWorldUnit(*camera, Owner().Position()) : 0.0f;
-    if (moved == 0.0f || pixels <= 0.0f)
+    const float perUnit = camera ? PixelsPerWorldUnit(*camera, Owner().Position()) : 0.0f;
+    if (pixels == Vec2(0.0f) || perUnit <= 0.0f)
         return shown;
-    Owner().SetPosition(Owner().Position() + camera->Owner().Up() * (moved / pixels));
-    return Moved(shown, moved);
+    const SceneObject& view = camera->Owner();
+    Owner().SetPosition(Owner().Position() + (view.Right() * pixels.x + view.Up() * pixels.y) / perUnit);
+    return Moved(shown, pixels);
 }
 
 } // namespace plink

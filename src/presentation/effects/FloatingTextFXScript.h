@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace plink {
 
@@ -34,6 +35,12 @@ public:
 
     // Sizes and places every floating text that shows, in the order in which they were set, once the camera has moved.
     static void ArrangeAll();
+    // Adds the screen's rectangles, in pixels, that the texts must stay clear of: what shows over them and what takes
+    // touches there.
+    using AreaSource = void (*)(std::vector<Rect>& areas);
+    static void KeepClearOf(AreaSource source);
+    // Of the screen's edges, in canvas units: every text stands whole at least this far inside them.
+    static constexpr float kEdgeMargin = 8.0f;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -47,8 +54,8 @@ public:
 
 private:
     void KeepToLargestSize();
-    // Moves it up or down the screen, whichever is nearer, until it overlaps none of the rectangles.
-    Rect MoveClearOf(std::span<const Rect> taken, Rect shown);
+    // Moves it along the screen by that many pixels, and gives where it then shows.
+    Rect MoveOnScreen(Rect shown, Vec2 pixels);
 
     float m_TimeElapsed = 0.0f;
     bool m_IsAlive = true;

@@ -131,7 +131,10 @@ SceneObject& BackButton() {
 
 void TutorialManager::LoadTutorialClickHere(SceneObject& parent) {
     StopTask(m_PendingTapArrow);
-    MovePointer(parent);
+    // Once the lessons are over, the hand that shows a quest reward waiting leaves the button's caption readable.
+    SceneObject* pointer = MovePointer(parent);
+    if (pointer && !IsTutorialInProgress() && &parent == Hud().m_DailyButton.Get())
+        pointer->Get<TutorialPointer>()->ReachFromTheRight(true);
 }
 
 void TutorialManager::LoadTutorialClickHereAnchorVector(Vec3 pos3D) {
@@ -148,6 +151,7 @@ SceneObject* TutorialManager::MovePointer(SceneObject& parent) {
     else if (m_ClickHereFX->Parent() != &parent)
         m_ClickHereFX->SetParent(&parent);
     m_ClickHereFX->GetWidget()->SetAnchoredPosition(Vec2(0.0f));
+    m_ClickHereFX->Get<TutorialPointer>()->ReachFromTheRight(false);
     return m_ClickHereFX.Get();
 }
 

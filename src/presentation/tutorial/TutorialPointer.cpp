@@ -22,6 +22,10 @@ constexpr double kTapSeconds = 0.9;
 constexpr float kDownPhase = 0.3f;
 constexpr float kNearest = 20.0f;
 constexpr float kFarthest = 64.0f;
+// Reaching in from the right: the hand's turn, its size, and how far right of the middle it points, in canvas units.
+constexpr float kFromTheRightDegrees = 70.0f;
+constexpr float kFromTheRightScale = 0.7f;
+constexpr float kFromTheRightOffset = 34.0f;
 
 } // namespace
 
@@ -41,7 +45,10 @@ void TutorialPointer::OnAnimate() {
     m_Canvas->SetOpacity(HidingList() || UI_DialogueScript::IsAnyOpen() ? 0.0f : 1.0f);
 
     const bool fromAbove = Owner().Position().y < (kHandSize + kFarthest) * Canvas::PixelsPerUnit();
-    m_Wrist->SetLocalEuler({0.0f, 0.0f, fromAbove ? 180.0f - kLeanDegrees : kLeanDegrees});
+    m_Wrist->SetLocalEuler({0.0f, 0.0f,
+                            m_FromTheRight ? kFromTheRightDegrees
+                            : fromAbove    ? 180.0f - kLeanDegrees
+                                           : kLeanDegrees});
 
     const float phase = float(std::fmod(Time::SinceStart() / kTapSeconds, 1.0));
     const bool comingDown = phase < kDownPhase;
@@ -50,6 +57,13 @@ void TutorialPointer::OnAnimate() {
     m_Hand->SetAnchoredY(-Lerp(kNearest, kFarthest, Eased(Ease::Smooth, lift)));
     m_Ring->Owner().SetLocalScale(Lerp(0.3f, 1.0f, Eased(Ease::OutQuad, spread)));
     m_Ring->SetAlpha(1.0f - spread * spread);
+}
+
+void TutorialPointer::ReachFromTheRight(bool fromTheRight) {
+    m_FromTheRight = fromTheRight;
+    const float scale = fromTheRight ? kFromTheRightScale : 1.0f;
+    m_Wrist->SetLocalScale(scale);
+    Owner().GetWidget()->SetAnchoredPosition({fromTheRight ? kFromTheRightOffset : 0.0f, 0.0f});
 }
 
 ScrollView* TutorialPointer::HidingList() const {

@@ -17,6 +17,8 @@ public:
 
     // The list that has scrolled its thing out of view, or null.
     ScrollView* HidingList() const;
+    // Smaller, and reaching in from the right onto the thing's right side, so that a caption under it stays readable.
+    void ReachFromTheRight(bool fromTheRight);
 
 private:
     void OnAnimate() override;
@@ -25,6 +27,7 @@ private:
     Handle<SceneObject> m_Wrist;
     Handle<Image> m_Hand;
     Handle<Image> m_Ring;
+    bool m_FromTheRight = false;
 };
 
 } // namespace plink

@@ -70,7 +70,8 @@ TEST_F(RewardsTest, WhatWouldCorruptTheSaveIsRefused) {
         {RewardTypeEnum(9), 1}};
     for (const auto& [type, amount] : rewards)
         EXPECT_FALSE(Account().GetReward(type, amount, "PLK_NO_SUCH_THING"));
-    EXPECT_EQ(TakeErrors().size(), std::size(rewards));
+    // All but the one that would take the balance past its limit: the player is told of that, and it is no fault.
+    EXPECT_EQ(TakeErrors().size(), std::size(rewards) - 1);
     EXPECT_EQ(Account().GetRudar(), 0);
     EXPECT_EQ(Account().GetGems(), 5);
     EXPECT_EQ(Account().m_UserData.GetNumberOfBuildingsOwned(), 0);

@@ -2,6 +2,7 @@
 
 #include "app/driver/Shown.h"
 #include "engine/scene/RunningSet.h"
+#include "hud/PlayerUIManager.h"
 #include "presentation/camera/PlinkCameraManager.h"
 #include "presentation/effects/FloatingTextFXScript.h"
 #include "presentation/speech/SpeechBubbleManager.h"
@@ -19,16 +20,19 @@ std::size_t ShownFloatingTexts() {
 
 // The amounts that a fast finger earns, through real touches on the island, on its speech bubbles and on its troops.
 // After every touch `check-floating-texts` looks at each pair of the amounts that show, all of them born within their
-// lifetime of less than a second: none may overlap another on the screen, and none may have taller letters than the
-// top bar's Rudar counter.
+// lifetime of less than a second: none may overlap another on the screen or a floating message, none may have taller
+// letters than the top bar's Rudar counter, and each stands whole inside the screen.
 class FloatingTextsTest : public GameTest {
 protected:
     void SetUp() override { Play("raids off\n skip-tutorial\n give hq 100\n fill-troops 8"); }
 
-    // Fifteen taps a second for two seconds, with a bubble's payout among them now and then where there is one.
+    // Fifteen taps a second for two seconds, with a bubble's payout among them now and then where there is one, and
+    // messages floating over the island where the amounts rise.
     void TapAndCheck(const std::string& where) {
         std::size_t most = 0;
         for (int tap = 0; tap < 30; ++tap) {
+            if (tap % 10 == 0)
+                PlayerUIManager::Instance()->AddErrorMessage("Task completed!", false);
             if (tap % 6 == 3) {
                 SpeechBubbleManager::Instance()->SpawnSpeechBubble();
                 RunFrames();
@@ -47,10 +51,10 @@ TEST_F(FloatingTextsTest, AmountsOfOneSecondNeitherOverlapNorOutgrowTheCountersA
         const char* camera;
         const char* tap;
     };
-    // From the farthest zoom, through the home view, to where the head nearly fills the screen's width; nearer still,
-    // the place above the head where the amounts rise is behind the camera.
+    // From the farthest zoom, through the home view, to where the head nearly fills the screen's width, and to where
+    // it is wider than the screen and the amounts are born at its edge.
     for (const Case& c : {Case{"zoom -10", "0.5 0.6"}, Case{"wait 0", "0.5 0.6"}, Case{"zoom 4", "0.5 0.75"},
-                          Case{"zoom 6", "0.5 0.75"}}) {
+                          Case{"zoom 6", "0.5 0.75"}, Case{"zoom 12", "0.5 0.55"}}) {
         SCOPED_TRACE(c.camera);
         PlinkCameraManager::Instance()->ResetCamera();
         Play(std::string("wait 2\n ") + c.camera + "\n wait 2");

@@ -286,6 +286,30 @@ TEST_F(TutorialTest, BelowTheQuestPopupOnlyTheNewestMessageFloats) {
     Play("see \"one\"\n see \"two\"");
 }
 
+// Once the tutorial is over, the hand that shows a quest reward waiting leaves the button's caption readable all
+// through its tap, on every shape of screen.
+TEST_F(TutorialTest, ThePointerOnTheQuestButtonAfterTheTutorialLeavesItsCaptionClear) {
+    Play("skip-tutorial");
+    SceneObject& button = *PlayerUIManager::Instance()->m_DailyButton;
+    for (const char* size : {"720x1280", "768x1024", "720x1600"}) {
+        Play(std::string("size ") + size + "\n wait 0.2");
+        GlobalEvents::SendNewClickHereAnchor(button);
+        const SceneObject* hand = button.FindBelow("Hand");
+        ASSERT_TRUE(hand);
+        const Rect caption = button.FindBelow("Caption")->GetWidget()->ScreenRect();
+        // The hand's picture runs from the fingertip, where it stands, down its own length to the wrist.
+        for (int frame = 0; frame < 60; frame += 5) {
+            RunFrames(5);
+            const float length = hand->GetWidget()->ScreenRect().Size().y;
+            const Vec3 down = hand->Rotation() * Vec3(0.0f, -length, 0.0f);
+            for (float along = 0.0f; along <= 1.0f; along += 0.1f) {
+                const Vec3 point = hand->Position() + down * along;
+                EXPECT_FALSE(caption.Contains({point.x, point.y})) << size << " frame " << frame << " at " << along;
+            }
+        }
+    }
+}
+
 TEST_F(TutorialTest, AnArrowFollowsItsTileOrStaysWhereItIs) {
     Play("skip-tutorial");
     const SceneObject& tile = *Global_TilePoolManager::Instance()->m_ActiveTiles.back();
