@@ -83,8 +83,6 @@ void RudarGenerationManager::GenerateOfflineRudar() {
 
     const double now = TimeUtility::GetCurrentUnixTimestamp();
     const int away = RoundToInt(now - std::exchange(m_PaidUntil, now));
-    // The time of the save is where the next start pays from, so it follows the mark even when nothing is paid.
-    Account().TriggerLocalSaveNow(SaveFileType::USER);
     if (away < kShortestPaidAbsenceSeconds)
         return;
     const int seconds = std::min(away, GetCurrentOfflineVaziGenerationMaxDuration() / 1000);
