@@ -1,7 +1,5 @@
 #include "economy/income/RudarGenerationManager.h"
 
-#include <cmath>
-
 #include "economy/Neighbours.h"
 #include "economy/achievements/AchievementsData.h"
 #include "economy/boosts/BoostDataContainer.h"
@@ -106,20 +104,13 @@ void RudarGenerationManager::OnDisable() {
 void RudarGenerationManager::OnFrame() {
     if (!IsPlayerReady())
         return;
-    // Until the rates are known, the time since the last save waits for the offline payment.
-    if (!m_VaziRatesUpdated)
-        return;
-    // The tick pays the whole seconds of the clock played since the last one, so that a frame that stalls is paid in
-    // full; the fraction left over waits for the next tick. Time up to the mark is played or paid, and an absence is
-    // paid from there.
+    if (m_VaziRatesUpdated)
+        m_PaidUntil = TimeUtility::GetCurrentUnixTimestamp();
     if (m_TimeElapsed > m_RudarIncrementDelay) {
-        const float seconds = std::floor(m_TimeElapsed);
-        m_TimeElapsed -= seconds;
-        GeneratePassiveRudar(PlinkNumber(seconds));
+        GeneratePassiveRudar();
+        m_TimeElapsed = 0.0f;
     }
-    // A clock set back pays nothing until it has passed the mark again.
-    const double now = TimeUtility::GetCurrentUnixTimestamp();
-    m_TimeElapsed += static_cast<float>(std::max(0.0, now - std::exchange(m_PaidUntil, now)));
+    m_TimeElapsed += Time::Delta();
 }
 
 void RudarGenerationManager::HandlePlayerDataLoaded(UserData& /*data*/) {
@@ -215,10 +206,10 @@ void RudarGenerationManager::GenerateActiveRudar(const PlinkNumber& multiplier) 
     IncrementRudar(m_CachedActiveRate * multiplier, true);
 }
 
-void RudarGenerationManager::GeneratePassiveRudar(const PlinkNumber& seconds) {
+void RudarGenerationManager::GeneratePassiveRudar() {
     Account().SetLastUpdatedPassiveRate(m_CachedPassiveRate);
     if (m_CachedPassiveRate > 0)
-        IncrementRudar(GetPassiveRudar(seconds), true);
+        IncrementRudar(m_CachedPassiveRate, true);
 }
 
 void RudarGenerationManager::IncrementRudar(const PlinkNumber& amount, bool showFloatingText) {

@@ -95,7 +95,7 @@ private:
     void HandleAdsWatched(int adType);
     void HandleAdFailed();
     void StartEarningWhenReady();
-    void GeneratePassiveRudar(const PlinkNumber& seconds);
+    void GeneratePassiveRudar();
     static PlinkNumber SumActiveRates();
 
     void HandleLeaving();
