@@ -37,18 +37,7 @@ protected:
     // A player with a building and troops, all of them in the cloud.
     void StartPlayer(const std::string& device) {
         m_UserId = StartDevice(device);
-        Play(R"(give hq 25
-                give gems 40
-                give rudar 900000
-                fill-troops 3
-                tap MenuArrow
-                tap TabBuildings
-                tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy
-                wait 1
-                tap ConfirmBuilding
-                tap Back
-                wait 1
-                back)");
+        GiveItems();
         Synchronise();
         for (const SaveFileType kind : {SaveFileType::BUILDINGS, SaveFileType::TROOPS}) {
             ASSERT_EQ(CloudFile(kind, m_UserId), Account().m_UserData.GetDataForServer(kind)) << NameOf(kind);

@@ -69,18 +69,7 @@ protected:
     // when given a profile.
     void StartPlayer(const std::string& device, const std::string& profile = {}) {
         m_UserId = StartDevice(device);
-        Play(R"(give hq 25
-                give gems 40
-                give rudar 900000
-                fill-troops 3
-                tap MenuArrow
-                tap TabBuildings
-                tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy
-                wait 1
-                tap ConfirmBuilding
-                tap Back
-                wait 1
-                back)");
+        GiveItems();
         // Every other kind too; the island has no models for made-up items.
         const UserData real = Account().m_UserData;
         PlayerDataTest::ChangeEverything();

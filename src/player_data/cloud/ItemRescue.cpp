@@ -19,44 +19,46 @@ bool IsGoodMoment() {
            UserAccountManager::Instance()->m_LastSaveUserDataReady && Connection::Instance()->IsCloudAvailable();
 }
 
-// Each adds the items of a cloud text to the player's, and tells whether there were any. A text that is not read whole
-// gives nothing, and leaves the player's items as they were.
+// Adds the items of a cloud text to the player's, and tells whether there were any; `count` tells how many the items
+// hold, and `takeNew` makes the owned list again once there are new ones. A text that is not read whole gives nothing,
+// and leaves the player's items as they were.
+template <class Items>
+std::optional<bool> AddItems(UserAccountManager& account, std::string_view text, Items& items,
+                             bool (UserData::*load)(std::string_view), auto count, auto takeNew) {
+    const Items before = items;
+    if (!(account.m_UserData.*load)(text)) {
+        items = before;
+        return std::nullopt;
+    }
+    if (count(items) == count(before)) {
+        items = before;
+        return false;
+    }
+    takeNew(count(before));
+    return true;
+}
 
 std::optional<bool> AddBuildings(UserAccountManager& account, std::string_view text) {
     UserBuildingsData& buildings = account.m_UserData.m_AllBuildingData;
-    const UserBuildingsData acquiredSince = buildings;
-    if (!account.m_UserData.LoadBuildingDataFromServer(text)) {
-        buildings = acquiredSince;
-        return std::nullopt;
-    }
-    if (buildings.m_AllCreatedBuildingData.size() == acquiredSince.m_AllCreatedBuildingData.size()) {
-        buildings = acquiredSince;
-        return false;
-    }
-    // The newer ones may stand on the plots of the old, and go to the inventory.
-    for (std::size_t i = 0; i < acquiredSince.m_AllCreatedBuildingData.size(); ++i)
-        buildings.m_AllCreatedBuildingData[i]->m_Placed = false;
-    buildings.m_AllOwnedBuildings.clear();
-    for (const auto& record : buildings.m_AllCreatedBuildingData)
-        account.AddOwnedBuilding(record->m_TechName);
-    return true;
+    const auto count = [](const UserBuildingsData& data) { return data.m_AllCreatedBuildingData.size(); };
+    return AddItems(account, text, buildings, &UserData::LoadBuildingDataFromServer, count, [&](std::size_t old) {
+        // The newer ones may stand on the plots of the old, and go to the inventory.
+        for (std::size_t i = 0; i < old; ++i)
+            buildings.m_AllCreatedBuildingData[i]->m_Placed = false;
+        buildings.m_AllOwnedBuildings.clear();
+        for (const auto& record : buildings.m_AllCreatedBuildingData)
+            account.AddOwnedBuilding(record->m_TechName);
+    });
 }
 
 std::optional<bool> AddTroops(UserAccountManager& account, std::string_view text) {
     UserTroopsData& troops = account.m_UserData.m_AllTroopData;
-    const UserTroopsData acquiredSince = troops;
-    if (!account.m_UserData.LoadTroopDataFromServer(text)) {
-        troops = acquiredSince;
-        return std::nullopt;
-    }
-    if (troops.m_AllCreatedTroopData.size() == acquiredSince.m_AllCreatedTroopData.size()) {
-        troops = acquiredSince;
-        return false;
-    }
-    troops.m_AllOwnedTroops.clear();
-    for (const auto& record : troops.m_AllCreatedTroopData)
-        account.AddOwnedTroop(record->m_TechName);
-    return true;
+    const auto count = [](const UserTroopsData& data) { return data.m_AllCreatedTroopData.size(); };
+    return AddItems(account, text, troops, &UserData::LoadTroopDataFromServer, count, [&](std::size_t) {
+        troops.m_AllOwnedTroops.clear();
+        for (const auto& record : troops.m_AllCreatedTroopData)
+            account.AddOwnedTroop(record->m_TechName);
+    });
 }
 
 } // namespace

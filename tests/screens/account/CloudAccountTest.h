@@ -33,6 +33,21 @@ protected:
         Synchronise();
         return Account().GetUID();
     }
+    // Gems, Rudar, three troops and a barracks bought through the menu, as a player who has played for a while.
+    void GiveItems() {
+        Play(R"(give hq 25
+                give gems 40
+                give rudar 900000
+                fill-troops 3
+                tap MenuArrow
+                tap TabBuildings
+                tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy
+                wait 1
+                tap ConfirmBuilding
+                tap Back
+                wait 1
+                back)");
+    }
     // From the settings screen.
     void LogInAs(std::optional<std::string> profile) {
         Platform::Social().ScriptNextLogin(std::move(profile));
