@@ -111,9 +111,12 @@ void Engine::SetInBackground(bool background) {
 void Engine::LeaveAndReturnAfterGap() {
     const double now = Clock::UnixSeconds();
     if (!m_LastFrameClock || now - *m_LastFrameClock <= Time::kLongestGapSeconds) {
+        m_ClockDelta = m_LastFrameClock ? static_cast<float>(std::max(now - *m_LastFrameClock, 0.0)) : 0.0f;
         m_LastFrameClock = now;
         return;
     }
+    // The return settles the gap.
+    m_ClockDelta = 0.0f;
     Log::Info(fmt::format("[Engine] No frame for {:.0f} s; taken as an absence", now - *m_LastFrameClock));
     SetInBackground(true);
     SetInBackground(false);
@@ -163,6 +166,10 @@ void detail::KeepLocal(std::shared_ptr<void> value, System* system, void** slot)
 
 float Time::Delta() {
     return Engine::Get().m_Delta;
+}
+
+float Time::ClockDelta() {
+    return Engine::Get().m_ClockDelta;
 }
 
 double Time::SinceStart() {

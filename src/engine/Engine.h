@@ -81,6 +81,7 @@ private:
     std::optional<double> m_LastFrameClock;
     std::int64_t m_FrameCount = 0;
     float m_Delta = 0.0f;
+    float m_ClockDelta = 0.0f;
     int m_Covers = 0;
     int m_TargetFrameRate = 0;
     bool m_InBackground = false;

@@ -64,6 +64,8 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"see-no", &Driver::SeeNo},
         {"check-texts", &Driver::CheckTexts},
         {"check-floating-texts", &Driver::CheckFloatingTexts},
+        {"camera", &Driver::ShowCamera},
+        {"expect-camera", &Driver::ExpectCamera},
         {"dump", &Driver::Dump},
         {"shot", &Driver::Shot},
         {"monkey", &Driver::Monkey},

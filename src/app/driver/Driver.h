@@ -116,6 +116,10 @@ private:
     // Driver_Effects.cpp: the amounts that float over the island
     void CheckFloatingTexts(const Command& command);
 
+    // Driver_Camera.cpp: where the island camera stands
+    void ShowCamera(const Command& command);
+    void ExpectCamera(const Command& command);
+
     // Driver_Troops.cpp: troops and pirates
     void FillTroops(const Command& command);
     void Raids(const Command& command);

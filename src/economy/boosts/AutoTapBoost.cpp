@@ -14,7 +14,7 @@ void AutoTapBoost::StartBoost(BoostDataContainer& bDC, bool manualDurationOverri
 }
 
 void AutoTapBoost::UpdateRun(BoostDataContainer& /*bDC*/) {
-    m_AccumulatedUnprocessedTapTime += Time::Delta();
+    m_AccumulatedUnprocessedTapTime += Time::ClockDelta();
     if (m_TapDelay <= 0.0f || m_AccumulatedUnprocessedTapTime <= m_TapDelay)
         return;
     const int taps = static_cast<int>(m_AccumulatedUnprocessedTapTime / m_TapDelay);

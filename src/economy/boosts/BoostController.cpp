@@ -87,12 +87,12 @@ void BoostController::ReportUse() const {
 
 void BoostController::UpdateBoost(BoostDataContainer& bDC) {
     if (bDC.m_State == BoostState::ACTIVE) {
-        bDC.m_StateDurationRemaining -= Time::Delta();
+        bDC.m_StateDurationRemaining -= Time::ClockDelta();
         UpdateRun(bDC);
         if (bDC.m_StateDurationRemaining < 0.0f)
             EndRun(bDC);
     } else if (bDC.m_State == BoostState::COOLDOWN) {
-        bDC.m_StateDurationRemaining -= Time::Delta();
+        bDC.m_StateDurationRemaining -= Time::ClockDelta();
         bDC.StopIconFX();
         if (bDC.m_StateDurationRemaining < 0.0f) {
             bDC.ShowAbility(false);

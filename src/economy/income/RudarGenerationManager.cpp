@@ -1,5 +1,7 @@
 #include "economy/income/RudarGenerationManager.h"
 
+#include <cmath>
+
 #include "economy/Neighbours.h"
 #include "economy/achievements/AchievementsData.h"
 #include "economy/boosts/BoostDataContainer.h"
@@ -106,11 +108,13 @@ void RudarGenerationManager::OnFrame() {
         return;
     if (m_VaziRatesUpdated)
         m_PaidUntil = TimeUtility::GetCurrentUnixTimestamp();
+    // The clock's time, so that a frame that stalled for a few seconds pays a tick for each of them, all at once. Each
+    // payment starts the next second afresh.
     if (m_TimeElapsed > m_RudarIncrementDelay) {
-        GeneratePassiveRudar();
+        GeneratePassiveRudar(static_cast<int>(std::floor(m_TimeElapsed / m_RudarIncrementDelay)));
         m_TimeElapsed = 0.0f;
     }
-    m_TimeElapsed += Time::Delta();
+    m_TimeElapsed += Time::ClockDelta();
 }
 
 void RudarGenerationManager::HandlePlayerDataLoaded(UserData& /*data*/) {
@@ -206,10 +210,10 @@ void RudarGenerationManager::GenerateActiveRudar(const PlinkNumber& multiplier) 
     IncrementRudar(m_CachedActiveRate * multiplier, true);
 }
 
-void RudarGenerationManager::GeneratePassiveRudar() {
+void RudarGenerationManager::GeneratePassiveRudar(int ticks) {
     Account().SetLastUpdatedPassiveRate(m_CachedPassiveRate);
     if (m_CachedPassiveRate > 0)
-        IncrementRudar(m_CachedPassiveRate, true);
+        IncrementRudar(ticks == 1 ? m_CachedPassiveRate : m_CachedPassiveRate * PlinkNumber(ticks), true);
 }
 
 void RudarGenerationManager::IncrementRudar(const PlinkNumber& amount, bool showFloatingText) {

@@ -95,7 +95,8 @@ private:
     void HandleAdsWatched(int adType);
     void HandleAdFailed();
     void StartEarningWhenReady();
-    void GeneratePassiveRudar();
+    // One second's worth of the passive rate for each tick.
+    void GeneratePassiveRudar(int ticks);
     static PlinkNumber SumActiveRates();
 
     void HandleLeaving();

@@ -18,6 +18,11 @@ public:
 
     // Seconds that this frame covers; inside a fixed step, the length of that step.
     static float Delta();
+    // Seconds of the wall clock since the frame before, which a frame that stalled covers in full, up to
+    // kLongestGapSeconds; 0 in the first frame, after a longer gap and when the clock went back. What counts toward
+    // a time of the clock, such as a boost's end, or pays by the second, runs on this, so that a stall neither makes it
+    // late nor loses its income.
+    static float ClockDelta();
     static double SinceStart();
     static std::int64_t FrameCount();
 };

@@ -95,7 +95,7 @@ void UI_HQ::SetCooldown(float seconds) {
 
 void UI_HQ::PrestigeTimerUpdate() {
     if (IsOnCooldown()) {
-        m_PrestigeCooldownTimer = std::max(m_PrestigeCooldownTimer - Time::Delta(), 0.0f);
+        m_PrestigeCooldownTimer = std::max(m_PrestigeCooldownTimer - Time::ClockDelta(), 0.0f);
         m_CooldownTimerText->SetText(GetSecondsInMinutesSecondsFormat(m_PrestigeCooldownTimer));
     }
     if (m_CooldownTimer->IsActiveSelf() == IsOnCooldown())

@@ -123,8 +123,9 @@ void CameraObstacles::Find() {
 }
 
 // An obstacle that holds the anchor only has to be left behind. One that the line goes through hides the anchor from
-// beyond it, and one that the line only grazes is kept out of the camera's way in the same manner.
-ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, float margin) {
+// beyond it, and one that the line only grazes, or any that hides an anchor that need not be seen, is kept out of the
+// camera's way in the same manner.
+ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, float margin, bool keepAnchorInSight) {
     ClearStretch stretch{0.0f, kEndless, 0.0f};
     std::vector<std::pair<float, float>>& crossings = m_Crossings;
     crossings.clear();
@@ -140,7 +141,7 @@ ClearStretch CameraObstacles::Along(Vec3 anchor, Vec3 direction, float margin) {
             stretch.nearest = std::max(stretch.nearest, grown->second + obstacle.StandOff());
         else if (grown->first <= 0.0f && !goesThrough)
             stretch.nearest = std::max(stretch.nearest, grown->second);
-        else if (goesThrough)
+        else if (goesThrough && keepAnchorInSight)
             stretch.farthest = std::min(stretch.farthest, std::max(grown->first, 0.0f));
         else
             m_Gaps.push_back(*grown);

@@ -56,8 +56,9 @@ public:
     // The HQ's head with its pedestal, every building that stands on the island, and the island's body with its islets.
     void Find();
     std::span<const CameraObstacle> All() const { return m_Obstacles; }
-    // The stretch's gaps last until the next call.
-    ClearStretch Along(Vec3 anchor, Vec3 direction, float margin);
+    // The stretch's gaps last until the next call. Where the anchor need not be seen, what stands between it and the
+    // camera is only one more gap, which the camera may stand beyond.
+    ClearStretch Along(Vec3 anchor, Vec3 direction, float margin, bool keepAnchorInSight = true);
 
 private:
     std::vector<CameraObstacle> m_Obstacles;

@@ -133,6 +133,7 @@ private:
         float turn = 0.0f; // degrees of yaw from the present one
     };
     OpenView FindOpenView(Vec3 anchor, float length);
+    bool KeepsAnchorInSight() const;
     void EaseZoom();
     void Place();
     Vec3 PositionFor(float zoom) const;

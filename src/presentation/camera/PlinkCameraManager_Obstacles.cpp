@@ -37,13 +37,21 @@ float PlinkCameraManager::ShownTilt() const {
     return m_TiltLift > 0.0f ? std::max(m_TiltAngle, std::min(m_TiltAngle + m_TiltLift, kHighestTilt)) : m_TiltAngle;
 }
 
+// Only what the camera follows or views has to be kept in sight. Other anchors, such as the home view's at the foot of
+// the head, need not be seen: the head is what that view shows, also when it hovers or rises off its foot, and a
+// building that comes between on a turn is no reason to jump nearer.
+bool PlinkCameraManager::KeepsAnchorInSight() const {
+    return ModeAhead() == CameraMode::FOLLOW || m_ViewingTroop;
+}
+
 // The least lift at which the camera can stand where it wants to, or else the one that brings it nearest to that.
-// Where what it follows is hidden at every height, the shortest turn around it to where it is not; other anchors, such
-// as the home view's at the foot of the head, need not be seen, and the player's angle is theirs to keep.
+// Where what it follows is hidden at every height, the shortest turn around it to where it is not; the player's angle
+// on any other anchor is theirs to keep.
 PlinkCameraManager::OpenView PlinkCameraManager::FindOpenView(Vec3 anchor, float length) {
+    const bool follows = KeepsAnchorInSight();
     const auto miss = [&](float lift, float turn) {
         const Vec3 back = -ViewDirection(m_TiltAngle + lift, m_RotationAngle + turn);
-        const ClearStretch stretch = m_Obstacles.Along(anchor, back, kClearance);
+        const ClearStretch stretch = m_Obstacles.Along(anchor, back, kClearance, follows);
         return std::abs(stretch.Clamp(length) - length) + (stretch.IsOpen() ? 0.0f : kHiddenView);
     };
     OpenView best;
@@ -54,7 +62,6 @@ PlinkCameraManager::OpenView PlinkCameraManager::FindOpenView(Vec3 anchor, float
             bestMiss = missed;
         }
     }
-    const bool follows = m_CameraMode == CameraMode::FOLLOW || m_ViewingTroop;
     if (bestMiss < kHiddenView || !follows)
         return best;
     for (float turn = kTurnStep; turn <= 180.0f; turn += kTurnStep)
@@ -82,7 +89,7 @@ void PlinkCameraManager::KeepClearOfObstacles() {
     }
 
     const Vec3 back = offset / length;
-    const float clear = m_Obstacles.Along(anchor, back, kClearance).Clamp(length);
+    const float clear = m_Obstacles.Along(anchor, back, kClearance, KeepsAnchorInSight()).Clamp(length);
     if (clear != length) {
         const Vec3 position = anchor + back * clear;
         Owner().SetPosition(position);

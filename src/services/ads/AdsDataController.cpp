@@ -87,7 +87,7 @@ void AdsDataController::OnFrame() {
     if (m_CooldownTimeRemaining <= 0.0f)
         return SetCooldown(0);
     m_CooldownTimeLeftText->SetText(TimeUtility::TimeToMinSecFormat(static_cast<int>(m_CooldownTimeRemaining)));
-    m_CooldownTimeRemaining -= Time::Delta();
+    m_CooldownTimeRemaining -= Time::ClockDelta();
 }
 
 void AdsDataController::OnFocus(bool focused) {

@@ -40,7 +40,7 @@ void ShopAdsDataController::OnFrame() {
     if (!IsPastTutorial())
         return;
     if (m_CurrentAvailableAds < m_MaxAvailableAds) {
-        m_CooldownTimeRemaining -= Time::Delta();
+        m_CooldownTimeRemaining -= Time::ClockDelta();
         if (m_CooldownTimeRemaining <= 0.0f) {
             ++m_CurrentAvailableAds;
             m_CooldownTimeRemaining = static_cast<float>(m_CooldownInSeconds);

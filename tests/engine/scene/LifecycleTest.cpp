@@ -126,6 +126,43 @@ TEST_F(LifecycleTest, AFrameLongAfterTheLastIsAnAbsenceThatBeganAtTheLast) {
     tracer.m_Also = nullptr;
 }
 
+// A frame that stalls is clamped, but the clock's time that it covers is told in full up to the longest gap; a longer
+// one is an absence, and a clock that went back covers nothing.
+TEST_F(LifecycleTest, AFrameTellsTheClocksSecondsThatItCoversUpToTheLongestGap) {
+    float frame = -1.0f;
+    float clock = -1.0f;
+    Tracer& tracer = Trace(NewObject(), "a");
+    tracer.m_Also = [&](std::string_view hook) {
+        if (hook == "frame") {
+            frame = Time::Delta();
+            clock = Time::ClockDelta();
+        }
+    };
+    RunFrames();
+    struct Case {
+        float step;
+        float frame;
+        float clock;
+    };
+    const float longest = float(Time::kLongestGapSeconds);
+    for (const Case& c : {Case{0.02f, 0.02f, 0.02f}, Case{5.0f, Time::kMaxFrameSeconds, 5.0f},
+                          Case{longest, Time::kMaxFrameSeconds, longest}, Case{600.0f, Time::kMaxFrameSeconds, 0.0f},
+                          Case{-60.0f, 0.0f, 0.0f}, Case{1.0f, Time::kMaxFrameSeconds, 1.0f}}) {
+        SCOPED_TRACE(c.step);
+        m_Engine->Step(c.step);
+        EXPECT_FLOAT_EQ(frame, c.frame);
+        EXPECT_NEAR(clock, c.clock, 1e-3f);
+    }
+
+    // The time in the background is the return's to settle.
+    m_Engine->SetInBackground(true);
+    Clock::Advance(5.0);
+    m_Engine->SetInBackground(false);
+    m_Engine->Step(0.02f);
+    EXPECT_NEAR(clock, 0.02f, 1e-3f);
+    tracer.m_Also = nullptr;
+}
+
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
     SceneObject& panel = NewObject();
     const Handle<Tracer> closer = Trace(panel, "a");
