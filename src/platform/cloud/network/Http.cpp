@@ -143,6 +143,8 @@ HttpResponse Exchange(const HttpRequest& request, const Deadline& deadline) {
     curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     response.isKnownWhole = WasFramed(transfer);
+    if (curl_header* etag = nullptr; curl_easy_header(transfer, "ETag", 0, CURLH_HEADER, -1, &etag) == CURLHE_OK)
+        response.etag = etag->value;
     return response;
 }
 
