@@ -175,5 +175,23 @@ TEST_F(CloudAcknowledgementTest, ADeviceLinkThatTheDatabaseDidNotAcknowledgeIsWr
     }
 }
 
+// A network that resets the connection of each upload, also one that had served the game before.
+TEST_F(CloudAcknowledgementTest, EachTryOfARefusedUploadIsOneRequest) {
+    m_UserId = StartDevice("phone");
+    GiveItems();
+    Synchronise();
+    m_Objects->Inject({"PUT /production/users/" + m_UserId + "/", {.delivery = Reset}, kEveryTime});
+    Play("give gems 25");
+    GiveItems();
+    // The back-off's tries, after 5, 10, 20, 40, 80, 160, 320, 620 and 920 seconds, each one request.
+    const std::map<std::string, Tries> tries = CountUploads(1200);
+    EXPECT_THAT(tries, testing::IsSupersetOf({testing::Key("uad.txt"), testing::Key("buildings.txt"),
+                                              testing::Key("troops.txt"), testing::Key("achievements.txt")}));
+    EXPECT_THAT(tries, testing::Each(testing::Pair(testing::_, Tries{9, 9})));
+
+    m_Objects->PutRight();
+    ExpectTheCloudHoldsWhatTheDeviceHolds();
+}
+
 } // namespace
 } // namespace plink
