@@ -82,8 +82,6 @@ protected:
         EXPECT_EQ(cloud.m_Gems, Account().m_UserData.m_Gems);
         EXPECT_EQ(cloud.m_TotalBuildingBought, Account().m_UserData.m_TotalBuildingBought);
     }
-    // Runs the game for that long and gives, for each object of the account, the uploads that the game tried meanwhile
-    // and the requests that reached the proxy.
     struct Tries {
         int made = 0;
         int sent = 0;
@@ -92,6 +90,8 @@ protected:
             *out << tries.made << " made, " << tries.sent << " sent";
         }
     };
+    // Runs the game for that long and gives, for each object of the account, the uploads that the game tried meanwhile
+    // and the requests that reached the proxy.
     std::map<std::string, Tries> CountUploads(double seconds) {
         const std::string folder = "users/" + m_UserId + "/";
         const std::size_t madeBefore = m_Driver.World().cloudRequests.size();
@@ -191,6 +191,9 @@ TEST_F(CloudAcknowledgementTest, EachTryOfARefusedUploadIsOneRequest) {
 
     m_Objects->PutRight();
     ExpectTheCloudHoldsWhatTheDeviceHolds();
+    const PlayerDataTest::Progress progress = SteadyProgress();
+    Restore("phone");
+    EXPECT_EQ(SteadyProgress(), progress);
 }
 
 } // namespace
