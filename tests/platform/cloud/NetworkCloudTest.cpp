@@ -165,6 +165,29 @@ TEST_F(NetworkCloudTest, ADatabaseWriteIsStoredOnlyWhenTheDatabaseAnswersWithWha
     EXPECT_EQ(Push({"LIV", "USR"}, record).pushedKey, "-N1");
 }
 
+// The server keeps the connection of a read open, and then drops it when a write comes on it. Sent again on a new one,
+// the write would be a second try that nobody asked for.
+TEST_F(NetworkCloudTest, AWriteWhoseConnectionDropsIsSentOnce) {
+    std::vector<std::string> requests;
+    const LoopbackServer server(
+        [&](const Request& request) {
+            requests.push_back(request.method + " " + request.path);
+            return Response{200, "null", request.method == "GET" ? Whole : Reset};
+        },
+        {}, LoopbackServer::Connections::KeepOpen);
+    m_Deployment.objectStoreUrl = m_Deployment.databaseUrl = server.Url();
+    Start();
+    ASSERT_TRUE(SignIn().succeeded);
+    Get("users/1/uad.txt");
+    EXPECT_FALSE(Put("users/1/uad.txt", "x").succeeded);
+    Read({"LIV", "UDID", "d1"});
+    EXPECT_FALSE(Set({"LIV", "UDID", "d1"}, R"("AB1")").succeeded);
+    // The connections end with the game, before the server stops.
+    m_Engine.reset();
+    EXPECT_THAT(requests, ElementsAre("GET /production/users/1/uad.txt", "PUT /production/users/1/uad.txt",
+                                      "GET /LIV/UDID/d1.json", "PUT /LIV/UDID/d1.json"));
+}
+
 TEST_F(NetworkCloudTest, ASilentServerHoldsUpNoFrameNoOtherRequestAndNoQuit) {
     const LoopbackServer server([](const Request& request) {
         return Response{200, "x", request.path.ends_with("slow.txt") ? Never : Whole};
