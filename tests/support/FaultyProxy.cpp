@@ -16,9 +16,9 @@ std::pair<std::string, std::string> SplitUrl(const std::string& url) {
 
 } // namespace
 
-FaultyProxy::FaultyProxy(const std::string& url)
+FaultyProxy::FaultyProxy(const std::string& url, LoopbackServer::Connections connections)
     : m_Behind(SplitUrl(url).first),
-      m_Server([this](const LoopbackServer::Request& request) { return Serve(request); }),
+      m_Server([this](const LoopbackServer::Request& request) { return Serve(request); }, {}, connections),
       m_Url(m_Server.Url() + SplitUrl(url).second) {}
 
 FaultyProxy::~FaultyProxy() = default;
@@ -27,6 +27,11 @@ void FaultyProxy::Inject(Fault fault) {
     const std::scoped_lock lock(m_Mutex);
     m_Fault = std::move(fault);
     m_HasInjected = false;
+}
+
+void FaultyProxy::PutRight() {
+    const std::scoped_lock lock(m_Mutex);
+    m_Fault.reset();
 }
 
 bool FaultyProxy::HasInjected() const {

@@ -21,13 +21,16 @@ public:
     };
 
     // The address of the server behind it, with or without a path; the proxy keeps the path.
-    explicit FaultyProxy(const std::string& url);
+    explicit FaultyProxy(const std::string& url,
+                         LoopbackServer::Connections connections = LoopbackServer::Connections::CloseEach);
     ~FaultyProxy();
 
     // The given address with this proxy in place of the server behind it.
     const std::string& Url() const { return m_Url; }
 
     void Inject(Fault fault);
+    // Passes every request on from now.
+    void PutRight();
     // Whether the fault has been given out, at least once.
     bool HasInjected() const;
     // "METHOD /path" of each request so far.

@@ -1,23 +1,30 @@
 #include "support/LoopbackServer.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 
 namespace plink {
 namespace {
 
-constexpr size_t kThreads = 8;
+constexpr size_t kThreads = 16;
+constexpr time_t kKeepOpenSeconds = 120;
 constexpr const char* kContentType = "text/plain";
+
+std::string LowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
 
 LoopbackServer::Request Translate(const httplib::Request& from) {
     LoopbackServer::Request request{from.method, from.path, from.target, {from.params.begin(), from.params.end()},
                                     {},          from.body};
-    for (const auto& [name, value] : from.headers) {
-        std::string lower = name;
-        std::ranges::transform(name, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        request.headers[lower] = value;
-    }
+    for (const auto& [name, value] : from.headers)
+        request.headers[LowerCase(name)] = value;
     return request;
 }
 
@@ -25,6 +32,35 @@ LoopbackServer::Request Translate(const httplib::Request& from) {
 bool IsPassedOn(const std::string& lowerName) {
     static const std::array kFraming{"content-length", "transfer-encoding", "connection", "keep-alive"};
     return std::ranges::find(kFraming, lowerName) == kFraming.end();
+}
+
+uint16_t PortOf(const sockaddr_in& address) {
+    return ntohs(address.sin_port);
+}
+
+// The socket of the connection that the request came on: the one between its client's port and this server's.
+int SocketOf(const httplib::Request& request) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int socket = std::atoi(entry.path().filename().c_str());
+        sockaddr_in local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
+            getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 && local.sin_family == AF_INET &&
+            PortOf(local) == request.local_port && PortOf(peer) == request.remote_port)
+            return socket;
+    }
+    throw std::runtime_error("The connection of a request is not found");
+}
+
+// Closes the connection with a reset. The server goes on with /dev/null in its place, which fails whatever it sends,
+// and closes that in the end.
+void Reset(const httplib::Request& request) {
+    const int socket = SocketOf(request);
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
+    dup2(nothing, socket);
+    close(nothing);
 }
 
 } // namespace
@@ -36,6 +72,10 @@ struct LoopbackServer::Running {
         lock.unlock();
 
         response.status = answer.status;
+        for (const auto& [name, value] : answer.headers) {
+            if (IsPassedOn(LowerCase(name)) && LowerCase(name) != "content-type")
+                response.set_header(name, value);
+        }
         const auto sendHalf = [half = answer.body.substr(0, answer.body.size() / 2)](httplib::DataSink& sink) {
             sink.write(half.data(), half.size());
             return false;
@@ -52,6 +92,8 @@ struct LoopbackServer::Running {
                 kContentType, [sendHalf](size_t, httplib::DataSink& sink) { return sendHalf(sink); });
         case Delivery::Never:
             return stopped.wait();
+        case Delivery::Reset:
+            return Reset(request);
         }
     }
 
@@ -65,7 +107,7 @@ struct LoopbackServer::Running {
     std::thread listener;
 };
 
-LoopbackServer::LoopbackServer(Handler handler, const std::filesystem::path& certificate)
+LoopbackServer::LoopbackServer(Handler handler, const std::filesystem::path& certificate, Connections connections)
     : m_Running(std::make_unique<Running>()) {
     Running& running = *m_Running;
     running.handler = std::move(handler);
@@ -74,8 +116,10 @@ LoopbackServer::LoopbackServer(Handler handler, const std::filesystem::path& cer
                                       : std::make_unique<httplib::Server>();
     httplib::Server& server = *running.server;
     server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    // An idle connection would hold the server up when it stops.
-    server.set_keep_alive_max_count(1);
+    if (connections == Connections::CloseEach)
+        server.set_keep_alive_max_count(1);
+    else
+        server.set_keep_alive_timeout(kKeepOpenSeconds);
     const auto serve = [&running](const httplib::Request& request, httplib::Response& response) {
         running.Serve(request, response);
     };
@@ -118,7 +162,10 @@ LoopbackServer::Response LoopbackServer::Forward(const std::string& address, con
     const httplib::Result answer = send();
     if (!answer)
         return {502, "no answer from " + address};
-    return {answer->status, answer->body};
+    Response response{answer->status, answer->body};
+    for (const auto& [name, value] : answer->headers)
+        response.headers[name] = value;
+    return response;
 }
 
 int LoopbackServer::Port() const {

@@ -32,22 +32,34 @@ public:
         TruncatedUnannounced,
         // Keeps the connection open and silent.
         Never,
+        // Drops the connection at once, with a reset and without a word: a network that refuses. Not over TLS.
+        Reset,
     };
 
     struct Response {
         int status = 200;
         std::string body;
         Delivery delivery = Delivery::Whole;
+        // Besides those of the framing and the content type.
+        std::map<std::string, std::string> headers;
+    };
+
+    enum class Connections {
+        // Each answer ends its connection, so that an idle one never holds up the server when it stops.
+        CloseEach,
+        // As a real server does, for a while, which a client that uses them must end before the server stops.
+        KeepOpen,
     };
 
     using Handler = std::function<Response(const Request&)>;
 
     // Speaks TLS when given a PEM file that holds a certificate and its key.
-    explicit LoopbackServer(Handler handler, const std::filesystem::path& certificate = {});
+    explicit LoopbackServer(Handler handler, const std::filesystem::path& certificate = {},
+                            Connections connections = Connections::CloseEach);
     ~LoopbackServer();
 
     // Sends the request on to the server at that address (scheme, host and port), with its headers, the host's
-    // included, and gives its answer; a 502 when there is none.
+    // included, and gives its answer with its headers; a 502 when there is none.
     static Response Forward(const std::string& address, const Request& request);
 
     int Port() const;

@@ -104,6 +104,15 @@ std::string Sha256(std::string_view bytes) {
     return digest;
 }
 
+std::string Md5(std::string_view bytes) {
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), Out(digest), &size, EVP_md5(), nullptr))
+        Log::Fatal("[Crypto] A digest cannot be made.");
+    digest.resize(size);
+    return digest;
+}
+
 std::string HashPassword(std::string_view password, std::string_view salt) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
     if (!PKCS5_PBKDF2_HMAC(password.data(), Size(password), In(salt), Size(salt), kPasswordRounds, EVP_sha256(),

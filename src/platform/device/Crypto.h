@@ -23,6 +23,8 @@ std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view k
 std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
 
 std::string Sha256(std::string_view bytes);
+// Broken for security; only for what an object store reports as the digest of what it has stored.
+std::string Md5(std::string_view bytes);
 // A digest that is slow on purpose.
 std::string HashPassword(std::string_view password, std::string_view salt);
 

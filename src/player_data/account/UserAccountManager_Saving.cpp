@@ -160,7 +160,8 @@ void UserAccountManager::UploadChangedKinds() {
         if (!wasDue && saver.IsDue() && !IsNeedVerification())
             return CheckAccountOwner();
         CloudSave& throttle = connection.GetCloudSave(saver.m_SaveType);
-        if (throttle.IsCanSaveNow() || (saver.IsDue() && !throttle.IsUploading())) {
+        // While the cloud refuses, the throttle's back-off alone times the tries, each of which takes every change.
+        if (throttle.IsCanSaveNow() || (saver.IsDue() && !throttle.IsUploading() && !throttle.IsBackingOff())) {
             saver.Reset();
             UploadKind(saver.m_SaveType);
         }

@@ -30,6 +30,8 @@ public:
     // save loop already waits for the network.
     void FinishUploading(bool isSuccess, bool isOnline = true);
     bool IsUploading() const { return m_UploadsUnderWay > 0; }
+    // A refused upload waits to be tried again, and so nothing else of the kind goes out before that try.
+    bool IsBackingOff() const { return m_IsChanged && m_BackOff.Failures() > 0; }
 
     // USER only: the text of the latest upload. When that succeeds, it becomes UserAccountManager::m_LastSaveUserData.
     std::string m_LastDataSaved;

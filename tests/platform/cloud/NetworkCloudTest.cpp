@@ -35,8 +35,7 @@ struct Breakage {
     const char* name;
     // Nothing means that the connection is refused.
     std::optional<Response> response;
-    // False where a write was acknowledged, or a host that serves plain files has truly said "not here".
-    bool failsPut = true;
+    // False where a host that serves plain files has truly said "not here".
     bool failsDelivery = true;
 };
 
@@ -56,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Breakage{"Redirect", Response{307, "null"}}, Breakage{"TimeOut", Response{.delivery = Never}},
                       Breakage{"Truncated", Response{200, "null    ", Truncated}},
                       Breakage{"TruncatedNotFound", Response{404, kNoSuchKey + kNoSuchKey, Truncated}},
-                      Breakage{"TruncatedUnannounced", Response{200, "12345678", TruncatedUnannounced}, false},
+                      Breakage{"TruncatedUnannounced", Response{200, "12345678", TruncatedUnannounced}},
                       Breakage{"TooLarge", Response{200, std::string(kMaxCloudBytes + 1, ' ')}},
-                      Breakage{"NoSuchBucket", Response{404, "<Error><Code>NoSuchBucket</Code></Error>"}, true, false}),
+                      Breakage{"NoSuchBucket", Response{404, "<Error><Code>NoSuchBucket</Code></Error>"}, false}),
     ::testing::PrintToStringParamName());
 
 TEST_P(BrokenNetworkTest, FailsNeverSaysMissingAndRevealsNothing) {
@@ -79,11 +78,10 @@ TEST_P(BrokenNetworkTest, FailsNeverSaysMissingAndRevealsNothing) {
                                      HasSubstr("CODE"))));
     };
     std::vector reads{Get("users/1/uad.txt"), Read({"ACCESSCODE", "a"})};
-    std::vector writes{Push({"ACCESSCODE"}, "true")};
+    const std::vector writes{Push({"ACCESSCODE"}, "true"), Put("users/1/uad.txt", "x"),
+                             Set({"ACCESSCODE", "a"}, "true")};
     if (breakage.failsDelivery)
         reads.push_back(GetDelivered("d.txt"));
-    if (breakage.failsPut)
-        writes.insert(writes.end(), {Put("users/1/uad.txt", "x"), Set({"ACCESSCODE", "a"}, "true")});
     for (const CloudRead& read : reads)
         expectFailed(read.IsFailed(), read.error);
     for (const CloudWrite& write : writes)
@@ -95,6 +93,99 @@ TEST_P(BrokenNetworkTest, FailsNeverSaysMissingAndRevealsNothing) {
     Start();
     const SignInAnswer signIn = SignIn();
     expectFailed(!signIn.succeeded, signIn.error);
+}
+
+// What a server answers to a write, and whether that says that the write is stored.
+struct Acknowledgement {
+    const char* name;
+    Response answer;
+    bool isStored = false;
+};
+
+const std::string kPortalPage = "<html><body>Sign in to use this network</body></html>";
+const std::string kWritten = "saved game";
+
+std::string QuotedMd5(const std::string& text) {
+    return "\"" + Crypto::ToHex(Crypto::Md5(text)) + "\"";
+}
+
+// A store stands behind the answer only with the digest of what was written.
+TEST_F(NetworkCloudTest, AnUploadIsStoredOnlyWhenTheStoreAnswersWithItsDigest) {
+    const Acknowledgement acknowledgements[] = {
+        {"the store's own", {200, "", Whole, {{"ETag", QuotedMd5(kWritten)}}}, true},
+        {"another success status", {201, "", Whole, {{"ETag", QuotedMd5(kWritten)}}}, true},
+        {"a portal page", {200, kPortalPage}},
+        {"bad JSON", {200, R"({"error": {"code": 50)"}},
+        {"a page with its own digest", {200, kPortalPage, Whole, {{"ETag", QuotedMd5(kPortalPage)}}}},
+        {"the digest of another text", {200, "", Whole, {{"ETag", QuotedMd5(kWritten + " ")}}}},
+        {"a digest without quotes", {200, "", Whole, {{"ETag", QuotedMd5(kWritten).substr(1, 32)}}}},
+        {"a weak digest", {200, "", Whole, {{"ETag", "W/" + QuotedMd5(kWritten)}}}},
+        {"a failure with the digest", {500, "", Whole, {{"ETag", QuotedMd5(kWritten)}}}},
+    };
+    Response answer;
+    const LoopbackServer server([&](const Request&) { return answer; });
+    m_Deployment.objectStoreUrl = server.Url();
+    Start();
+    for (const Acknowledgement& acknowledgement : acknowledgements) {
+        answer = acknowledgement.answer;
+        const CloudWrite write = Put("users/1/uad.txt", kWritten);
+        EXPECT_EQ(write.succeeded, acknowledgement.isStored) << acknowledgement.name;
+        EXPECT_EQ(write.error.empty(), acknowledgement.isStored) << acknowledgement.name;
+    }
+}
+
+// The database answers a set or an update with the value written, and a push with the new child's name.
+TEST_F(NetworkCloudTest, ADatabaseWriteIsStoredOnlyWhenTheDatabaseAnswersWithWhatWasWritten) {
+    const std::string record = R"({"lv":3,"sId":"-1","authId":null})";
+    const Acknowledgement acknowledgements[] = {
+        {"the value", {200, record}, true},
+        {"the value as stored, without its null", {200, R"({"sId":"-1","lv":3})"}, true},
+        {"a portal page", {200, kPortalPage}},
+        {"bad JSON", {200, R"({"lv":3,"sId")"}},
+        {"null", {200, "null"}},
+        {"another value", {200, R"({"lv":4,"sId":"-1"})"}},
+        {"part of the value", {200, R"({"lv":3})"}},
+        {"an error in JSON", {200, R"({"error":"Permission denied"})"}},
+        {"a push's answer", {200, R"({"name":"-N1"})"}},
+    };
+    Response answer;
+    // The peer still signs in.
+    const LoopbackServer server([&](const Request&) { return answer; });
+    m_Deployment.databaseUrl = server.Url();
+    Start();
+    ASSERT_TRUE(SignIn().succeeded);
+    for (const Acknowledgement& acknowledgement : acknowledgements) {
+        answer = acknowledgement.answer;
+        EXPECT_EQ(Set({"LIV", "USR", "AB1"}, record).succeeded, acknowledgement.isStored) << acknowledgement.name;
+        EXPECT_EQ(Update({"LIV", "USR", "AB1"}, record).succeeded, acknowledgement.isStored) << acknowledgement.name;
+    }
+    answer = {200, record};
+    EXPECT_FALSE(Push({"LIV", "USR"}, record).succeeded);
+    answer = {200, R"({"name":"-N1"})"};
+    EXPECT_EQ(Push({"LIV", "USR"}, record).pushedKey, "-N1");
+}
+
+// The server keeps the connection of a read open, and then drops it when a write comes on it. Sent again on a new one,
+// the write would be a second try that nobody asked for.
+TEST_F(NetworkCloudTest, AWriteWhoseConnectionDropsIsSentOnce) {
+    std::vector<std::string> requests;
+    const LoopbackServer server(
+        [&](const Request& request) {
+            requests.push_back(request.method + " " + request.path);
+            return Response{200, "null", request.method == "GET" ? Whole : Reset};
+        },
+        {}, LoopbackServer::Connections::KeepOpen);
+    m_Deployment.objectStoreUrl = m_Deployment.databaseUrl = server.Url();
+    Start();
+    ASSERT_TRUE(SignIn().succeeded);
+    Get("users/1/uad.txt");
+    EXPECT_FALSE(Put("users/1/uad.txt", "x").succeeded);
+    Read({"LIV", "UDID", "d1"});
+    EXPECT_FALSE(Set({"LIV", "UDID", "d1"}, R"("AB1")").succeeded);
+    // The connections end with the game, before the server stops.
+    m_Engine.reset();
+    EXPECT_THAT(requests, ElementsAre("GET /production/users/1/uad.txt", "PUT /production/users/1/uad.txt",
+                                      "GET /LIV/UDID/d1.json", "PUT /LIV/UDID/d1.json"));
 }
 
 TEST_F(NetworkCloudTest, ASilentServerHoldsUpNoFrameNoOtherRequestAndNoQuit) {

@@ -10,6 +10,7 @@
 #include "services/admin/UserIdLists.h"
 #include "services/mail/MailLocalisationObject.h"
 #include "services/mail/MailObject.h"
+#include "support/FaultyProxy.h"
 #include "support/GameTest.h"
 #include "support/Objects.h"
 #include "support/S3rver.h"
@@ -277,6 +278,28 @@ TEST_F(ComposerTest, AListThatCannotBeReadIsLeftAlone) {
     Store().Put(kInbox, "[{broken");
     Send("Sent failed..");
     EXPECT_EQ(Store().Get(kInbox), "[{broken");
+}
+
+// A network's sign-in page answers the write of the list, which is then not sent at all as far as the operator can
+// tell, and the list in the store stays as it was until a send that the store takes.
+TEST_F(ComposerTest, AMailIsSentOnlyWhenTheStoreHasTakenTheList) {
+    const S3rver server(Folder() / "objects");
+    server.Configure(m_Driver.Settings());
+    FaultyProxy proxy(server.Url());
+    m_Driver.Settings().objectStoreUrl = proxy.Url();
+    Start();
+    Play("tap UserId\n type AB7DEV\n tap ComposeMail");
+    Send("Success!");
+    const MailList before = Inbox();
+
+    proxy.Inject(
+        {"PUT /development/" + std::string(kInbox), {200, "<html><body>Sign in to use this network</body></html>"}});
+    Play("allow-error \"did not acknowledge\"");
+    Send("Sent failed..");
+    EXPECT_TRUE(proxy.HasInjected());
+    EXPECT_EQ(Inbox(), before);
+    Send("Success!");
+    EXPECT_EQ(Inbox().size(), before.size() + 1);
 }
 
 } // namespace

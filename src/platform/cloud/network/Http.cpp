@@ -122,6 +122,10 @@ HttpResponse Exchange(const HttpRequest& request, const Deadline& deadline) {
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &response.body);
     if (request.method != "GET") {
+        // A connection kept from an earlier request may have died meanwhile, and then libcurl sends the request again
+        // on a new one, unasked. A write is sent once per try, so it has a connection of its own.
+        curl_easy_setopt(transfer, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(transfer, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(transfer, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.data());
@@ -143,6 +147,8 @@ HttpResponse Exchange(const HttpRequest& request, const Deadline& deadline) {
     curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     response.isKnownWhole = WasFramed(transfer);
+    if (curl_header* etag = nullptr; curl_easy_header(transfer, "ETag", 0, CURLH_HEADER, -1, &etag) == CURLHE_OK)
+        response.etag = etag->value;
     return response;
 }
 

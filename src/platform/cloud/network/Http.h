@@ -31,6 +31,8 @@ struct HttpResponse {
     std::string body;
     // False when only the closing of the connection ended the body, which a broken connection would look like too.
     bool isKnownWhole = false;
+    // The value of the ETag header, quotes and all; empty without one.
+    std::string etag;
 
     std::string StatusText() const { return "HTTP status " + std::to_string(status); }
     // Throws std::runtime_error unless the status is 200.

@@ -16,6 +16,19 @@ nlohmann::json Parse(const std::string& body) {
     return value;
 }
 
+// The value as the database keeps it: without nulls, and without objects that are left empty.
+nlohmann::json Stored(nlohmann::json value) {
+    if (value.is_object()) {
+        for (nlohmann::json& child : value)
+            child = Stored(std::move(child));
+        std::erase_if(value.get_ref<nlohmann::json::object_t&>(),
+                      [](const auto& member) { return member.second.is_null(); });
+        if (value.empty())
+            value = nullptr;
+    }
+    return value;
+}
+
 } // namespace
 
 CloudRead RestDatabase::Get(const DatabasePath& path, const Deadline& deadline) {
@@ -28,10 +41,14 @@ std::string RestDatabase::Write(DatabaseVerb verb, const DatabasePath& path, con
                                 const Deadline& deadline) {
     const HttpRequest request{
         .method = kMethods[static_cast<int>(verb)], .body = json, .contentType = kJsonContentType};
-    // Anything but JSON, such as a network's login page, did not come from the database.
+    // Anything but JSON, such as a network's login page, did not come from the database. A set and an update are
+    // answered with the value written, and anything else is some other server's answer.
     const nlohmann::json answer = Parse(Send(path, request, deadline));
-    if (verb != DatabaseVerb::Push)
+    if (verb != DatabaseVerb::Push) {
+        if (Stored(answer) != Stored(Parse(json)))
+            throw std::runtime_error("the database did not acknowledge the write");
         return {};
+    }
     const auto key = answer.find("name");
     if (key == answer.end() || !key->is_string() || !IsSafeSegment(key->get<std::string>()))
         throw std::runtime_error("malformed answer");

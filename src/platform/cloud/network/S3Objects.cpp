@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace plink {
@@ -26,6 +27,12 @@ bool SaysNoSuchKey(const HttpResponse& response) {
     pugi::xml_document document;
     return response.status == 404 && document.load_buffer(response.body.data(), response.body.size()) &&
            std::string_view(document.child("Error").child_value("Code")) == "NoSuchKey";
+}
+
+// A single-part upload's ETag is the MD5 of what the store has, in quotes.
+bool IsDigestOf(std::string etag, const std::string& text) {
+    std::ranges::transform(etag, etag.begin(), [](unsigned char c) { return std::tolower(c); });
+    return etag == "\"" + Crypto::ToHex(Crypto::Md5(text)) + "\"";
 }
 
 } // namespace
@@ -49,7 +56,13 @@ void S3Objects::Put(const BucketAccess& access, const std::string& key, const st
                     const Deadline& deadline) {
     const HttpRequest put{
         .method = "PUT", .body = text, .contentType = "text/plain", .headers = {"x-amz-storage-class: STANDARD"}};
-    Exchange(Signed(access, "/" + key, put), deadline).RequireOk();
+    const HttpResponse response = Exchange(Signed(access, "/" + key, put), deadline);
+    if (response.status / 100 != 2)
+        throw std::runtime_error(response.StatusText());
+    // A network's sign-in page or a proxy's error page may come with a 200 too. Only the store's own digest of what it
+    // has stored says that the text is there.
+    if (!IsDigestOf(response.etag, text))
+        throw std::runtime_error("the store did not acknowledge the write");
 }
 
 CloudListing S3Objects::List(const BucketAccess& access, const ListQuery& query, const Deadline& deadline) {
