@@ -41,7 +41,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Durability durabili
     : m_File(std::move(file)), m_Durability(durability), m_Problems(problems) {
     try {
         if (!Open(durability)) {
-            SetAside();
+            SetAside("SQLite cannot read it");
             if (!Open(durability))
                 throw std::runtime_error("a new store is damaged too");
         }
@@ -77,7 +77,15 @@ bool PreferenceStore::Open(Durability durability) {
     }
 }
 
-void PreferenceStore::SetAside() {
+void PreferenceStore::ReplaceDamaged(std::string_view reason) {
+    m_ChangedKeys.clear();
+    SetAside(reason);
+    if (!Open(m_Durability))
+        throw std::runtime_error(
+            fmt::format("The saved game {} cannot be opened: a new store is damaged too.", m_File.string()));
+}
+
+void PreferenceStore::SetAside(std::string_view reason) {
     m_Database->LeaveUntouched();
     m_Database.reset();
     const std::optional<std::filesystem::path> aside = MoveAside(m_File);
@@ -86,7 +94,8 @@ void PreferenceStore::SetAside() {
     // The log holds the newest commits, so it stays with its store.
     std::error_code noLog;
     std::filesystem::rename(m_File.string() + "-wal", aside->string() + "-wal", noLog);
-    m_Problems.ReportDamaged(m_File.filename(), "it is kept as " + aside->filename().string());
+    m_Problems.ReportDamaged(m_File.filename(),
+                             fmt::format("{}; it is kept as {}", reason, aside->filename().string()));
 }
 
 template <class T>

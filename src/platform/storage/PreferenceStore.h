@@ -47,6 +47,10 @@ public:
     // Makes sure that what is committed also survives a power cut.
     void Sync();
 
+    // For a store whose values its reader cannot take: it is moved aside and reported as damaged, like one that
+    // SQLite cannot read, and an empty one takes its place. Changes that were not committed go with it.
+    void ReplaceDamaged(std::string_view reason);
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -55,7 +59,7 @@ private:
     void Set(std::string_view key, Value value);
     // False when the store is damaged.
     bool Open(Durability durability);
-    void SetAside();
+    void SetAside(std::string_view reason);
     void WriteChanges(const SaveFiles::Digests& files);
 
     std::filesystem::path m_File;
