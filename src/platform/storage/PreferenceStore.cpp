@@ -2,6 +2,7 @@
 
 #include "platform/storage/Files.h"
 #include "platform/storage/Sqlite.h"
+#include "platform/storage/StorageFault.h"
 #include "platform/storage/StorageProblems.h"
 
 #include <fmt/format.h>
@@ -45,8 +46,12 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Durability durabili
             if (!Open(durability))
                 throw std::runtime_error("a new store is damaged too");
         }
+    } catch (const SqliteError& error) {
+        throw StorageError(error.Fault(),
+                           fmt::format("The saved game {} cannot be opened: {}.", m_File.string(), error.what()));
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("The saved game {} cannot be opened: {}.", m_File.string(), error.what()));
+        throw StorageError(StorageFault::Other,
+                           fmt::format("The saved game {} cannot be opened: {}.", m_File.string(), error.what()));
     }
 }
 
@@ -96,6 +101,21 @@ void PreferenceStore::SetAside(std::string_view reason) {
     std::filesystem::rename(m_File.string() + "-wal", aside->string() + "-wal", noLog);
     m_Problems.ReportDamaged(m_File.filename(),
                              fmt::format("{}; it is kept as {}", reason, aside->filename().string()));
+}
+
+std::optional<int> PreferenceStore::ReadIntUntouched(const std::filesystem::path& file, std::string_view key) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    try {
+        Sqlite database(file, Sqlite::Access::ReadUntouched);
+        const std::vector<Sqlite::Row> rows = database.Run("SELECT value FROM preferences WHERE key = ?", {key});
+        if (rows.size() == 1)
+            if (const auto* number = std::get_if<int64_t>(&rows[0].at(0)))
+                return static_cast<int>(*number);
+    } catch (const SqliteError&) {
+    }
+    return std::nullopt;
 }
 
 template <class T>
@@ -170,7 +190,7 @@ bool PreferenceStore::Commit(const SaveFiles::Digests& files) {
         else
             m_Database->Transact([&] { WriteChanges(files); });
     } catch (const SqliteError& error) {
-        m_Problems.ReportWriteFailed(m_File.filename(), error.what());
+        m_Problems.ReportWriteFailed(m_File.filename(), error.what(), error.Fault());
         // Folding the log into the store lets the next try use the log's space again.
         Sync();
         return false;
@@ -198,7 +218,7 @@ void PreferenceStore::Sync() {
     try {
         m_Database->Run("PRAGMA wal_checkpoint");
     } catch (const SqliteError& error) {
-        m_Problems.ReportWriteFailed(m_File.filename(), error.what());
+        m_Problems.ReportWriteFailed(m_File.filename(), error.what(), error.Fault());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ enum class Durability;
 // changed. A key that holds another type reads as the fallback.
 class PreferenceStore {
 public:
-    // A damaged store is moved aside and reported, and an empty one takes its place. Throws std::runtime_error when
+    // A damaged store is moved aside and reported, and an empty one takes its place. Throws StorageError when
     // there may be a sound store that cannot be opened now.
     PreferenceStore(std::filesystem::path file, Durability durability, StorageProblems& problems);
     ~PreferenceStore();
@@ -37,6 +38,10 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+
+    // One integer from a store that cannot be opened for use, read without locking or changing anything. Nothing when
+    // it cannot be read; the value may then be of any commit.
+    static std::optional<int> ReadIntUntouched(const std::filesystem::path& file, std::string_view key);
 
     // The digests of the save files, as of the last commit.
     const SaveFiles::Digests& CommittedFiles() const { return m_Files; }
