@@ -68,7 +68,8 @@ void Build(SceneObject& root, const Texts& texts) {
 
     SceneObject& dialog = canvas.Owner().AddChild("Dialog");
     const auto panel = AddPanel(dialog, kDialog, texts.title);
-    panel.close.OnClicked.Add(&screen, &UI_StartFailure::Quit);
+    // Its own button says what closing does.
+    panel.close.Owner().SetActive(false);
     AddLabel({panel.body, "Reason", At::Top(kFit)}, kBody, texts.reason);
     Text& detail = AddLabel({panel.body, "Detail", At::Top(kFit)}, kCaption);
     detail.SetLiteral(true);

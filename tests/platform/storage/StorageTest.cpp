@@ -4,6 +4,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageProblems.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlatformTest.h"
 
 #include <sys/mman.h>
@@ -24,24 +25,6 @@ using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::Optional;
-
-// While it lives, no file can grow past the size, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit limit{bytes, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_Before);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-
-private:
-    rlimit m_Before{};
-    sighandler_t m_Handler;
-};
 
 class StorageTest : public PlatformTest {
 protected:
