@@ -68,6 +68,8 @@ class PlatformSystem : public System {
 public:
     std::optional<Services> services;
     Event<> beforeCommit;
+    // The last commit failed, so the disk holds less than the game.
+    bool isBehind = false;
 
     // The frame's one commit point is the transaction that stores its preferences with the digests of its new save
     // files, which wait beside the old ones until then. So the items and their prices are saved together or not at all.
@@ -75,9 +77,11 @@ public:
         SaveFiles& files = services->files;
         if (!files.Prepare() || !services->preferences.Commit(files.Prepared())) {
             m_NextCommitTime = Time::SinceStart() + kCommitRetrySeconds;
+            isBehind = true;
             return false;
         }
         files.Finish();
+        isBehind = false;
         return true;
     }
 
@@ -167,6 +171,10 @@ Event<>& Platform::OnBeforeCommit() {
 
 bool Platform::Commit() {
     return !IsStarted() || Local<PlatformSystem>().Commit();
+}
+
+bool Platform::HasUnsavedChanges() {
+    return IsStarted() && Local<PlatformSystem>().isBehind;
 }
 
 bool Platform::SaveNow() {

@@ -62,6 +62,8 @@ public:
     // Gathers every change, as before the commit of a frame, and makes it durable. False when the disk refuses: what
     // changed since the last commit is lost if the game ends now.
     static bool SaveNow();
+    // The last commit failed: what changed since the one before would be lost if the game ended now.
+    static bool HasUnsavedChanges();
 
     static Cloud& GetCloud();
     static HttpClient& Http();

@@ -29,12 +29,20 @@ TEST_F(FullDiskTest, ThePlayerIsToldWhileSavesFailAndWhatWaitedIsSavedOnceThereI
                 check-texts
                 expect panels ""
                 give gems 7
-                wait 3)");
+                wait 3
+                back
+                see "If you leave now, it is lost"
+                check-texts
+                back)");
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("still cannot be written")));
     }
     // With room again, what waited is saved without another change, and nobody is told of a problem any more.
     Play(R"(wait 70
             see-no "not being saved"
+            back
+            see "EXIT GAME"
+            see-no "If you leave now"
+            back
             restart
             begin
             expect gems before+57)");
