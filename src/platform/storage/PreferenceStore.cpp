@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 namespace plink {
 namespace {
 
@@ -68,8 +70,13 @@ bool PreferenceStore::Open(Durability durability) {
         if (AsText(m_Database->Run("PRAGMA quick_check(1)").at(0).at(0)) != "ok")
             return false;
         m_Database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        for (const Sqlite::Row& row : m_Database->Run("SELECT key, value FROM preferences"))
+        for (const Sqlite::Row& row : m_Database->Run("SELECT key, value FROM preferences")) {
+            // Every integer is written from 32 bits, so a wider one is damage, not a number to cut down.
+            if (const auto* integer = std::get_if<int64_t>(&row[1]);
+                integer && (*integer < INT32_MIN || *integer > INT32_MAX))
+                return false;
             m_Values.emplace(AsText(row[0]), Converted<Value>(row[1]));
+        }
         // A store written before the files had digests has no such table, and the files count as unrecorded.
         m_Database->Run("CREATE TABLE IF NOT EXISTS files (name TEXT PRIMARY KEY, digest TEXT NOT NULL) WITHOUT ROWID");
         for (const Sqlite::Row& row : m_Database->Run("SELECT name, digest FROM files"))

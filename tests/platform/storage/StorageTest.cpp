@@ -3,6 +3,7 @@
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveFiles.h"
+#include "platform/storage/Sqlite.h"
 #include "platform/storage/StorageProblems.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlatformTest.h"
@@ -200,6 +201,20 @@ TEST_F(StorageTest, EachDamagedStoreIsKeptAsideAndReported) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.db is damaged")));
         EXPECT_TRUE(ReadWholeFile(fmt::format("{}.damaged-{}", StoreFile().string(), ++count)) == bytes);
     }
+}
+
+// A value that no version writes is damage too: no number is cut down to fit.
+TEST_F(StorageTest, AStoreWithAnIntegerWiderThanAnyWrittenIsKeptAsideAsDamaged) {
+    Preferences().SetInt("gems", 40);
+    RestartEngine();
+    {
+        Sqlite database(StoreFile());
+        database.Run("UPDATE preferences SET value = ? WHERE key = 'gems'", {int64_t{1} << 32 | 7});
+    }
+    Start();
+    EXPECT_FALSE(Preferences().HasKey("gems"));
+    EXPECT_EQ(Platform::Problems().Take(), StorageProblem::Damaged);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.db is damaged")));
 }
 
 TEST_F(StorageTest, AStoreThatIsOnlyOutOfReachStopsTheStartAndStays) {
