@@ -197,7 +197,6 @@ PushMessages& Platform::Push() { return Running().push; }
 LocalNotifications& Platform::Notifications() { return Running().notifications; }
 ShareSheet& Platform::Share() { return Running().share; }
 SheetTexts& Platform::Texts() { return Running().sheets.Texts(); }
-
 // clang-format on
 
 void Platform::WaitForRequests() {
