@@ -17,6 +17,7 @@
 #include "menus/facilities/UI_Facilities.h"
 #include "menus/gem_shop/UI_SeasonalShop.h"
 #include "menus/troops/UI_Troops.h"
+#include "platform/Platform.h"
 #include "presentation/dialogue/UI_DialogueScript.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "services/mail/MailManager.h"
@@ -131,7 +132,8 @@ void PlayerUIManager::HandleBackKey() {
     else if (m_BottomSlidingPanel->m_IsPanelOpen)
         m_BottomSlidingPanel->OnClickPanelArrow();
     else
-        CreatePopup(Localised("POPUP_QUIT_TITLE"), Localised("POPUP_QUIT_MESSAGE"),
+        CreatePopup(Localised("POPUP_QUIT_TITLE"),
+                    Localised(Platform::HasUnsavedChanges() ? "POPUP_QUIT_UNSAVED_MESSAGE" : "POPUP_QUIT_MESSAGE"),
                     Localised("POPUP_CONFIRMPURCHASE_BUTTON_YES"), Localised("POPUP_CONFIRMPURCHASE_BUTTON_NO"),
                     {this, [] { Engine::Get().RequestQuit(); }}, nullptr);
 }

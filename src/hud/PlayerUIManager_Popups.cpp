@@ -172,16 +172,32 @@ void PlayerUIManager::HandleNotEnoughGems() {
                         {this, &PlayerUIManager::ShowGemShop}, nullptr);
 }
 
-// One at a time, and only when it interrupts nothing.
+// One at a time, and only when it interrupts nothing. Saves that keep failing are told once in a popup and then, while
+// they go on failing, as messages that do not stop the game.
 void PlayerUIManager::ShowStorageProblems() {
     if (!m_PlayerDataLoaded || UI_Panel::CoversIsland())
         return;
-    if (const std::optional<StorageProblem> problem = Platform::Problems().Take()) {
-        const bool damaged = *problem == StorageProblem::Damaged;
-        CreatePopupOneButton(Localised(damaged ? "POPUP_SAVEDAMAGED_TITLE" : "POPUP_CANNOTSAVE_TITLE"),
-                             Localised(damaged ? "POPUP_SAVEDAMAGED_DESC" : "POPUP_CANNOTSAVE_DESC"),
+    const std::optional<StorageNotice> notice = Platform::Problems().Take();
+    if (!notice)
+        return;
+    if (notice->problem == StorageProblem::Damaged) {
+        CreatePopupOneButton(Localised("POPUP_SAVEDAMAGED_TITLE"), Localised("POPUP_SAVEDAMAGED_DESC"),
                              Localised(kOkText), nullptr, true);
+        return;
     }
+    const auto byFault = [&](const char* full, const char* readOnly, const char* other) {
+        return Localised(notice->fault == StorageFault::Full       ? full
+                         : notice->fault == StorageFault::ReadOnly ? readOnly
+                                                                   : other);
+    };
+    if (notice->isReminder)
+        AddErrorMessage(byFault("FEEDBACK_NOTSAVING_FULL", "FEEDBACK_NOTSAVING_READONLY", "FEEDBACK_NOTSAVING_OTHER"),
+                        true);
+    else
+        CreatePopupOneButton(
+            Localised("POPUP_CANNOTSAVE_TITLE"),
+            byFault("POPUP_CANNOTSAVE_DESC", "POPUP_CANNOTSAVE_READONLY_DESC", "POPUP_CANNOTSAVE_OTHER_DESC"),
+            Localised(kOkText), nullptr, true);
 }
 
 void PlayerUIManager::AddErrorMessage(const std::string& newMessageText, bool playSound) {

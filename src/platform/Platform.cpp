@@ -30,6 +30,10 @@ namespace {
 
 constexpr double kCommitRetrySeconds = 1.0;
 
+std::filesystem::path PreferenceFile(const Deployment& deployment) {
+    return deployment.dataFolder / "preferences.db";
+}
+
 // Every service, in the order in which they need each other.
 struct Services {
     Services(const Deployment& deployment, Sandbox* sandbox) : settings(deployment), sandbox(sandbox) {}
@@ -41,8 +45,8 @@ struct Services {
     const Durability durability = sandbox ? Durability::SurvivesKill : Durability::SurvivesPowerCut;
 
     FolderLock lock{settings.dataFolder};
-    StorageProblems problems;
-    PreferenceStore preferences{settings.dataFolder / "preferences.db", durability, problems};
+    StorageProblems problems{&Time::SinceStart};
+    PreferenceStore preferences{PreferenceFile(settings), durability, problems};
     SaveFiles files{settings.dataFolder, durability, problems, preferences.CommittedFiles()};
     Device device{settings, desktop};
     CredentialStore credentials{desktop, device.Id()};
@@ -64,16 +68,21 @@ class PlatformSystem : public System {
 public:
     std::optional<Services> services;
     Event<> beforeCommit;
+    // The last commit failed, so the disk holds less than the game.
+    bool isBehind = false;
 
     // The frame's one commit point is the transaction that stores its preferences with the digests of its new save
     // files, which wait beside the old ones until then. So the items and their prices are saved together or not at all.
-    void Commit() {
+    bool Commit() {
         SaveFiles& files = services->files;
         if (!files.Prepare() || !services->preferences.Commit(files.Prepared())) {
             m_NextCommitTime = Time::SinceStart() + kCommitRetrySeconds;
-            return;
+            isBehind = true;
+            return false;
         }
         files.Finish();
+        isBehind = false;
+        return true;
     }
 
     void OnBeginFrame() override {
@@ -102,20 +111,23 @@ public:
     void OnShutdown() override {
         if (!services)
             return;
-        SaveDurably();
+        // Nobody will try again, so the loss must be said.
+        if (!SaveDurably())
+            Log::Error("[Storage] The game ends with progress that could not be saved; it is lost.");
         services->requests.Finish();
+    }
+
+    bool SaveDurably() {
+        GatherChanges();
+        const bool isSaved = Commit();
+        services->preferences.Sync();
+        return isSaved;
     }
 
 private:
     void GatherChanges() {
         beforeCommit.Raise();
         services->analytics.Flush();
-    }
-
-    void SaveDurably() {
-        GatherChanges();
-        Commit();
-        services->preferences.Sync();
     }
 
     double m_NextCommitTime = 0.0;
@@ -130,17 +142,23 @@ Services& Running() {
 
 } // namespace
 
-std::optional<std::string> Platform::Start(const Deployment& deployment, Sandbox* sandbox) {
+std::optional<StartProblem> Platform::Start(const Deployment& deployment, Sandbox* sandbox) {
     if (IsStarted())
-        return "The platform is already running.";
+        return StartProblem{.detail = "The platform is already running."};
     if (std::string problem = deployment.Problem(); !problem.empty())
-        return problem;
+        return StartProblem{.detail = std::move(problem)};
     try {
         Local<PlatformSystem>().services.emplace(deployment, sandbox);
+    } catch (const StorageError& error) {
+        return StartProblem{.fault = error.Fault(), .detail = error.what()};
     } catch (const std::runtime_error& error) {
-        return error.what();
+        return StartProblem{.detail = error.what()};
     }
     return std::nullopt;
+}
+
+std::optional<int> Platform::ReadIntUntouched(const Deployment& deployment, std::string_view key) {
+    return PreferenceStore::ReadIntUntouched(PreferenceFile(deployment), key);
 }
 
 bool Platform::IsStarted() {
@@ -151,9 +169,16 @@ Event<>& Platform::OnBeforeCommit() {
     return Local<PlatformSystem>().beforeCommit;
 }
 
-void Platform::Commit() {
-    if (IsStarted())
-        Local<PlatformSystem>().Commit();
+bool Platform::Commit() {
+    return !IsStarted() || Local<PlatformSystem>().Commit();
+}
+
+bool Platform::HasUnsavedChanges() {
+    return IsStarted() && Local<PlatformSystem>().isBehind;
+}
+
+bool Platform::SaveNow() {
+    return !IsStarted() || Local<PlatformSystem>().SaveDurably();
 }
 
 // clang-format off
@@ -172,7 +197,11 @@ PushMessages& Platform::Push() { return Running().push; }
 LocalNotifications& Platform::Notifications() { return Running().notifications; }
 ShareSheet& Platform::Share() { return Running().share; }
 SheetTexts& Platform::Texts() { return Running().sheets.Texts(); }
-void Platform::WaitForRequests() { Running().requests.WaitUntilIdle(); }
 // clang-format on
+
+void Platform::WaitForRequests() {
+    if (IsStarted())
+        Running().requests.WaitUntilIdle();
+}
 
 } // namespace plink

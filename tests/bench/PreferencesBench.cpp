@@ -23,7 +23,7 @@ void FrameThatChangesKeys(benchmark::State& state) {
     {
         Engine engine;
         if (const auto problem = Platform::Start({.dataFolder = folder, .cloudFolder = folder}))
-            return state.SkipWithError(problem->c_str());
+            return state.SkipWithError(problem->detail.c_str());
         PreferenceStore& preferences = Platform::Preferences();
         std::vector<std::string> keys;
         for (int key = 0; key < kStoredKeys; ++key)

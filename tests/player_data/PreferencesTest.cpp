@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/storage/StorageProblems.h"
 #include "player_data/PlayerDataTest.h"
 #include "player_data/preferences/PlayerPreference.h"
 
@@ -12,6 +13,8 @@
 namespace plink {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -264,6 +267,40 @@ TEST_F(PreferencesTest, ADamagedStoreStillGivesASoundPlayer) {
         SCOPED_TRACE(round);
         expectSoundPlayer();
     }
+}
+
+// A stored number is read whole, or the store is damaged and goes aside as one that SQLite cannot read: no number is
+// ever made from the part of a text that looks like one.
+TEST_F(PreferencesTest, AStoredNumberThatDoesNotReadWholeMakesTheStoreDamaged) {
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"local_Rudar_Value", "1.2.3.x"},    {"local_Rudar_Value", "971.900x"},
+        {"local_Rudar_Value", "1..2"},       {"local_Rudar_Value", "12.-5"},
+        {"local_Rudar_Value", " 971"},       {"local_Rudar_Value", ""},
+        {"local_Rudar_Value", "1234567890"}, {"local_LastUpdatedPassiveRate_Value", "3e5"},
+        {"REACH_KOINAMOUNT_VALUE", "0x10"},  {"local_LastUpdated", "1772452800abc"},
+        {"local_LastUpdated", "nan"},        {"local_lastDailyAchievementResetTimestamp", "1772496000.5.5"},
+    };
+    const std::filesystem::path store = m_Deployment.dataFolder / "preferences.db";
+    int setAside = 0;
+    for (const auto& [key, text] : unreadable) {
+        SCOPED_TRACE(key + " = '" + text + "'");
+        Device().SetString("local_Rudar_Value", "971.900");
+        Device().SetString(key, text);
+        Start();
+        EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("preferences.db is damaged"), HasSubstr(key))));
+        EXPECT_EQ(Platform::Problems().Take(), StorageProblem::Damaged);
+        EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged-{}", store.string(), ++setAside)));
+        EXPECT_EQ(Player().m_Rudar, PlinkNumber());
+        EXPECT_FALSE(Device().HasKey(key) && Device().GetString(key) == text);
+    }
+
+    // The same store with sound numbers keeps them exactly.
+    Device().SetString("local_Rudar_Value", "971.900");
+    Device().SetString("local_LastUpdated", "1772452800.25");
+    Start();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Player().m_Rudar.GetValueString(), "971.900");
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("{}.damaged-{}", store.string(), setAside + 1)));
 }
 
 TEST_F(PreferencesTest, ClaimedMailsFormOneList) {

@@ -31,7 +31,7 @@ protected:
     void Start() {
         RestartEngine();
         if (const auto problem = Platform::Start(m_Deployment, &m_Sandbox))
-            throw std::runtime_error(*problem);
+            throw std::runtime_error(problem->detail);
     }
 
     // Calls the request with its reply last, and runs frames until that is answered.

@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "engine/core/Clock.h"
+#include "foundation/startup/UI_StartFailure.h"
 #include "foundation/text/Strings.h"
 #include "platform/Platform.h"
 
@@ -42,6 +43,7 @@ std::optional<std::string> Driver::Run(std::string_view line) {
         {"raids", &Driver::Raids, false},
         {"allow-error", &Driver::AllowError, false},
         {"device", &Driver::SwitchDevice, false},
+        {"storage", &Driver::ArrangeStorage, false},
         {"program", &Driver::SwitchProgram, false},
         {"quit", &Driver::QuitProgram, false},
         {"restart", &Driver::Restart, false},
@@ -102,10 +104,15 @@ void Driver::Start() {
     m_Engine.reset();
     m_Engine.emplace(m_ScreenSize);
     Deployment deployment = m_Deployment;
-    if (!m_Device.empty())
-        deployment.dataFolder /= "devices/" + m_Device;
-    if (const auto problem = Platform::Start(deployment, &World()))
-        throw CommandFailure(*problem);
+    deployment.dataFolder = DataFolder();
+    if (const auto problem = StartPlatform(deployment)) {
+        // As in the game: the reason is logged, and shown in place of the game.
+        Log::Error(problem->detail);
+        UI_StartFailure::Show(*problem, deployment);
+        m_Started = true;
+        RunFrames(1);
+        return;
+    }
     m_Started = true;
     m_Programs.at(m_Program)();
     RunFrames(1);

@@ -6,10 +6,12 @@
 #include "engine/input/Input.h"
 #include "foundation/numbers/PlinkNumber.h"
 #include "platform/Deployment.h"
+#include "platform/Platform.h"
 #include "platform/Sandbox.h"
 
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -120,6 +122,13 @@ private:
     void ShowCamera(const Command& command);
     void ExpectCamera(const Command& command);
 
+    // Driver_Storage.cpp: a data folder that refuses the next start
+    enum class StorageCondition { Sound, ReadOnly, InUse, Full, Unopenable };
+    void ArrangeStorage(const Command& command);
+    std::filesystem::path DataFolder() const;
+    // Starts the platform in the condition that the script arranged.
+    std::optional<StartProblem> StartPlatform(const Deployment& deployment);
+
     // Driver_Troops.cpp: troops and pirates
     void FillTroops(const Command& command);
     void Raids(const Command& command);
@@ -140,6 +149,9 @@ private:
     Log::Sink m_PreviousSink;
     bool m_Started = false;
     bool m_RaidsHeldBack = false;
+    StorageCondition m_Storage = StorageCondition::Sound;
+    // Holds the data folder as another copy of the game would.
+    std::shared_ptr<void> m_OtherCopy;
 };
 
 } // namespace plink

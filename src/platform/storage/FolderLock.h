@@ -8,10 +8,11 @@ namespace plink {
 // ends.
 class FolderLock {
 public:
-    // Creates the folder, open to its owner only. Throws std::runtime_error with a message for the user.
+    // Creates the folder, open to its owner only. Throws StorageError with a message for the log.
     explicit FolderLock(const std::filesystem::path& folder);
 
 private:
+    int m_CreateError;
     FileDescriptor m_Folder;
 };
 

@@ -2,9 +2,12 @@
 
 #include "platform/storage/Files.h"
 #include "platform/storage/Sqlite.h"
+#include "platform/storage/StorageFault.h"
 #include "platform/storage/StorageProblems.h"
 
 #include <fmt/format.h>
+
+#include <cstdint>
 
 namespace plink {
 namespace {
@@ -41,12 +44,16 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Durability durabili
     : m_File(std::move(file)), m_Durability(durability), m_Problems(problems) {
     try {
         if (!Open(durability)) {
-            SetAside();
+            SetAside("SQLite cannot read it");
             if (!Open(durability))
                 throw std::runtime_error("a new store is damaged too");
         }
+    } catch (const SqliteError& error) {
+        throw StorageError(error.Fault(),
+                           fmt::format("The saved game {} cannot be opened: {}.", m_File.string(), error.what()));
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("The saved game {} cannot be opened: {}.", m_File.string(), error.what()));
+        throw StorageError(StorageFault::Other,
+                           fmt::format("The saved game {} cannot be opened: {}.", m_File.string(), error.what()));
     }
 }
 
@@ -63,8 +70,13 @@ bool PreferenceStore::Open(Durability durability) {
         if (AsText(m_Database->Run("PRAGMA quick_check(1)").at(0).at(0)) != "ok")
             return false;
         m_Database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        for (const Sqlite::Row& row : m_Database->Run("SELECT key, value FROM preferences"))
+        for (const Sqlite::Row& row : m_Database->Run("SELECT key, value FROM preferences")) {
+            // Every integer is written from 32 bits, so a wider one is damage, not a number to cut down.
+            if (const auto* integer = std::get_if<int64_t>(&row[1]);
+                integer && (*integer < INT32_MIN || *integer > INT32_MAX))
+                return false;
             m_Values.emplace(AsText(row[0]), Converted<Value>(row[1]));
+        }
         // A store written before the files had digests has no such table, and the files count as unrecorded.
         m_Database->Run("CREATE TABLE IF NOT EXISTS files (name TEXT PRIMARY KEY, digest TEXT NOT NULL) WITHOUT ROWID");
         for (const Sqlite::Row& row : m_Database->Run("SELECT name, digest FROM files"))
@@ -77,7 +89,15 @@ bool PreferenceStore::Open(Durability durability) {
     }
 }
 
-void PreferenceStore::SetAside() {
+void PreferenceStore::ReplaceDamaged(std::string_view reason) {
+    m_ChangedKeys.clear();
+    SetAside(reason);
+    if (!Open(m_Durability))
+        throw std::runtime_error(
+            fmt::format("The saved game {} cannot be opened: a new store is damaged too.", m_File.string()));
+}
+
+void PreferenceStore::SetAside(std::string_view reason) {
     m_Database->LeaveUntouched();
     m_Database.reset();
     const std::optional<std::filesystem::path> aside = MoveAside(m_File);
@@ -86,7 +106,23 @@ void PreferenceStore::SetAside() {
     // The log holds the newest commits, so it stays with its store.
     std::error_code noLog;
     std::filesystem::rename(m_File.string() + "-wal", aside->string() + "-wal", noLog);
-    m_Problems.ReportDamaged(m_File.filename(), "it is kept as " + aside->filename().string());
+    m_Problems.ReportDamaged(m_File.filename(),
+                             fmt::format("{}; it is kept as {}", reason, aside->filename().string()));
+}
+
+std::optional<int> PreferenceStore::ReadIntUntouched(const std::filesystem::path& file, std::string_view key) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    try {
+        Sqlite database(file, Sqlite::Access::ReadUntouched);
+        const std::vector<Sqlite::Row> rows = database.Run("SELECT value FROM preferences WHERE key = ?", {key});
+        if (rows.size() == 1)
+            if (const auto* number = std::get_if<int64_t>(&rows[0].at(0)))
+                return static_cast<int>(*number);
+    } catch (const SqliteError&) {
+    }
+    return std::nullopt;
 }
 
 template <class T>
@@ -161,7 +197,7 @@ bool PreferenceStore::Commit(const SaveFiles::Digests& files) {
         else
             m_Database->Transact([&] { WriteChanges(files); });
     } catch (const SqliteError& error) {
-        m_Problems.ReportWriteFailed(m_File.filename(), error.what());
+        m_Problems.ReportWriteFailed(m_File.filename(), error.what(), error.Fault());
         // Folding the log into the store lets the next try use the log's space again.
         Sync();
         return false;
@@ -189,7 +225,7 @@ void PreferenceStore::Sync() {
     try {
         m_Database->Run("PRAGMA wal_checkpoint");
     } catch (const SqliteError& error) {
-        m_Problems.ReportWriteFailed(m_File.filename(), error.what());
+        m_Problems.ReportWriteFailed(m_File.filename(), error.what(), error.Fault());
     }
 }
 

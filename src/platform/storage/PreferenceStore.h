@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ enum class Durability;
 // changed. A key that holds another type reads as the fallback.
 class PreferenceStore {
 public:
-    // A damaged store is moved aside and reported, and an empty one takes its place. Throws std::runtime_error when
+    // A damaged store is moved aside and reported, and an empty one takes its place. Throws StorageError when
     // there may be a sound store that cannot be opened now.
     PreferenceStore(std::filesystem::path file, Durability durability, StorageProblems& problems);
     ~PreferenceStore();
@@ -38,6 +39,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // One integer from a store that cannot be opened for use, read without locking or changing anything. Nothing when
+    // it cannot be read; the value may then be of any commit.
+    static std::optional<int> ReadIntUntouched(const std::filesystem::path& file, std::string_view key);
+
     // The digests of the save files, as of the last commit.
     const SaveFiles::Digests& CommittedFiles() const { return m_Files; }
 
@@ -47,6 +52,10 @@ public:
     // Makes sure that what is committed also survives a power cut.
     void Sync();
 
+    // For a store whose values its reader cannot take: it is moved aside and reported as damaged, like one that
+    // SQLite cannot read, and an empty one takes its place. Changes that were not committed go with it.
+    void ReplaceDamaged(std::string_view reason);
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -55,7 +64,7 @@ private:
     void Set(std::string_view key, Value value);
     // False when the store is damaged.
     bool Open(Durability durability);
-    void SetAside();
+    void SetAside(std::string_view reason);
     void WriteChanges(const SaveFiles::Digests& files);
 
     std::filesystem::path m_File;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "platform/device/Crypto.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StorageFault.h"
 #include "platform/storage/StorageProblems.h"
 
 #include <fmt/format.h>
@@ -48,7 +49,8 @@ void SaveFiles::DropUnknownDrafts() {
     }
     for (const fs::path& draft : drafts) {
         if (fs::remove(draft, error); error)
-            m_Problems.ReportWriteFailed(draft.lexically_relative(m_Folder).generic_string(), error.message());
+            m_Problems.ReportWriteFailed(draft.lexically_relative(m_Folder).generic_string(), error.message(),
+                                         FaultOfSystemError(error.value()));
     }
 }
 
@@ -80,10 +82,11 @@ void SaveFiles::Recover(const std::string& name, const std::string& digest) {
         std::error_code draftError;
         fs::remove(draft, draftError);
         if (draftError)
-            m_Problems.ReportWriteFailed(DraftOf(name).string(), draftError.message());
+            m_Problems.ReportWriteFailed(DraftOf(name).string(), draftError.message(),
+                                         FaultOfSystemError(draftError.value()));
     }
     if (error)
-        m_Problems.ReportWriteFailed(name, error.message());
+        m_Problems.ReportWriteFailed(name, error.message(), FaultOfSystemError(error.value()));
     else
         m_Committed[name] = digest;
 }
@@ -134,7 +137,7 @@ bool SaveFiles::Prepare() {
         if (!bytes) {
             m_Prepared.emplace(name, "");
         } else if (const std::error_code error = WriteWholeFile(DraftOf(Path(name)), *bytes, m_Durability)) {
-            m_Problems.ReportWriteFailed(name, error.message());
+            m_Problems.ReportWriteFailed(name, error.message(), FaultOfSystemError(error.value()));
             m_Prepared.clear();
             return false;
         } else {
@@ -165,7 +168,7 @@ void SaveFiles::Finish() {
         // A step that failed here is taken again at the next commit, or at the next start; meanwhile reads see the
         // change, which stays waiting.
         if (error) {
-            m_Problems.ReportWriteFailed(name, error.message());
+            m_Problems.ReportWriteFailed(name, error.message(), FaultOfSystemError(error.value()));
             // Whatever stands there now is neither content, so that the next commit takes this one again even when
             // it has gone back to the older.
             m_Committed.erase(name);

@@ -1,15 +1,31 @@
 #include "platform/storage/Sqlite.h"
 
 #include "platform/storage/Files.h"
+#include "platform/storage/StorageFault.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace plink {
 namespace {
 
-void Check(int code) {
-    if (code != SQLITE_OK)
-        throw SqliteError(code);
+// SQLite keeps the reason of its last try, which for a file that it cannot create is that there is no such file to
+// read. So the system is asked again, for writing.
+int WhyNotWritable(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(file, ignored);
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int reason = descriptor < 0 ? errno : 0;
+    if (descriptor >= 0) {
+        close(descriptor);
+        if (!existed)
+            std::filesystem::remove(file, ignored);
+    }
+    return reason;
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Sqlite::Parameter& value) {
@@ -41,7 +57,8 @@ Sqlite::Row ReadRow(sqlite3_stmt* statement) {
 
 } // namespace
 
-SqliteError::SqliteError(int code) : std::runtime_error(sqlite3_errstr(code)), m_Code(code) {}
+SqliteError::SqliteError(int code, int systemError)
+    : std::runtime_error(sqlite3_errstr(code)), m_Code(code), m_SystemError(systemError) {}
 
 bool SqliteError::IsDamage() const {
     // The statements are fixed, so a plain error means that the tables are not the ones they were written for.
@@ -52,6 +69,32 @@ bool SqliteError::IsBusy() const {
     return m_Code == SQLITE_BUSY;
 }
 
+StorageFault SqliteError::Fault() const {
+    switch (m_Code & 0xff) {
+    case SQLITE_FULL:
+        return StorageFault::Full;
+    case SQLITE_READONLY:
+        return StorageFault::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StorageFault::InUse;
+    // SQLite reports most refusals of the disk with one of these, and a short write on a full disk as an error of
+    // the disk, so the system's own error tells more.
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return FaultOfSystemError(m_SystemError);
+    default:
+        return StorageFault::Other;
+    }
+}
+
+void Sqlite::Check(int code) const {
+    if (code != SQLITE_OK)
+        throw SqliteError(code, m_Connection ? sqlite3_system_errno(m_Connection.get()) : 0);
+}
+
 void Sqlite::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
@@ -60,11 +103,29 @@ void Sqlite::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Sqlite::Sqlite(const std::filesystem::path& file) {
+Sqlite::Sqlite(const std::filesystem::path& file, Access access) {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = SQLITE_OK;
+    if (access == Access::ReadUntouched) {
+        std::string uri = "file:";
+        for (const char letter : file.string()) {
+            if (letter == '%' || letter == '?' || letter == '#')
+                uri += fmt::format("%{:02X}", letter);
+            else
+                uri += letter;
+        }
+        code = sqlite3_open_v2((uri + "?immutable=1").c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                               nullptr);
+    } else {
+        code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
     m_Connection.reset(connection);
+    if (code == SQLITE_CANTOPEN && access == Access::ReadWrite)
+        if (const int reason = WhyNotWritable(file))
+            throw SqliteError(code, reason);
     Check(code);
+    if (access == Access::ReadWrite && sqlite3_db_readonly(connection, "main") == 1)
+        throw SqliteError(SQLITE_READONLY);
 }
 
 void Sqlite::UseWriteAheadLog(Durability durability) {

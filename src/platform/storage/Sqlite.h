@@ -17,18 +17,23 @@ struct sqlite3_stmt;
 namespace plink {
 
 enum class Durability;
+enum class StorageFault;
 
 // Its text is SQLite's general one for the code, and so never quotes data.
 class SqliteError : public std::runtime_error {
 public:
-    explicit SqliteError(int code);
+    // `systemError` is the errno of the system call that failed, where one did.
+    explicit SqliteError(int code, int systemError = 0);
 
     // The file is not a sound database, as opposed to being out of reach.
     bool IsDamage() const;
     bool IsBusy() const;
+    // Why the disk refused, from SQLite's code and, for an error of the disk, the system's.
+    StorageFault Fault() const;
 
 private:
     int m_Code;
+    int m_SystemError;
 };
 
 // A connection to one SQLite file, for one thread at a time. Every failure throws SqliteError.
@@ -40,7 +45,16 @@ public:
     using Parameter = std::variant<int64_t, double, std::string_view>;
     using Row = std::vector<Value>;
 
-    explicit Sqlite(const std::filesystem::path& file);
+    enum class Access {
+        ReadWrite,
+        // Reads what the file holds without a lock, a journal or a log, and never writes; for a file that another
+        // program may hold, or on a disk that refuses writes.
+        ReadUntouched,
+    };
+
+    // For writing, throws for a file that can be read but not written, which SQLite would otherwise open for reading
+    // only.
+    explicit Sqlite(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
     // Commits then only append to a log, which a kill cannot tear.
     void UseWriteAheadLog(Durability durability);
@@ -61,6 +75,7 @@ private:
     };
 
     sqlite3_stmt* Compile(std::string_view sql);
+    void Check(int code) const;
 
     std::unique_ptr<sqlite3, Closer> m_Connection;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_Statements;

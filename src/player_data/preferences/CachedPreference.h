@@ -42,6 +42,7 @@ public:
         if (const auto index = static_cast<std::size_t>(item); index < m_Items.size())
             m_Items[index].Set(std::move(value));
     }
+    const std::vector<CachedPreference<T>>& Items() const { return m_Items; }
 
 private:
     std::vector<CachedPreference<T>> m_Items;

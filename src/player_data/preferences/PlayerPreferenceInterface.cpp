@@ -1,10 +1,12 @@
 #include "player_data/preferences/PlayerPreferenceInterface.h"
 
 #include "foundation/Logging.h"
+#include "foundation/text/Strings.h"
 #include "foundation/utilities/EnumNames.h"
 #include "platform/Platform.h"
 #include "platform/storage/PreferenceStore.h"
 #include "player_data/account/UserId.h"
+#include "player_data/saves/SaveText.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -30,6 +32,24 @@ int StoredSkinIndex(int stored) {
     return stored >= kNoSkin && stored < kStoredSkins ? stored : kNoSkin;
 }
 
+// The key of a stored value that its reader cannot take whole, if there is one. Big numbers and times are kept as
+// texts, and a number read from part of one ("1.2.3.x" as 1.002M) would pass damage off as progress.
+std::optional<std::string> UnreadableKey(const PreferenceTable& values) {
+    std::vector<const CachedPreference<std::string>*> numbers = {&values.rudarValue, &values.passiveRateValue};
+    for (const CachedPreference<std::string>& value : values.achievementRudarValue.Items())
+        numbers.push_back(&value);
+    for (const CachedPreference<std::string>* number : numbers) {
+        if (!IsStoredNumber(number->Get()))
+            return number->Key();
+    }
+    // A time that was never stored is empty.
+    for (const CachedPreference<std::string>* time : {&values.lastUpdated, &values.dailyResetTime}) {
+        if (!time->Get().empty() && !Strings::ParseDouble(time->Get()))
+            return time->Key();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 PlayerPreferenceInterface::PlayerPreferenceInterface() = default;
@@ -53,6 +73,11 @@ void PlayerPreferenceInterface::OnDisable() {
 void PlayerPreferenceInterface::LoadCache() {
     m_Values = std::make_unique<PreferenceTable>(m_Queue);
     PreferenceStore& store = Platform::Preferences();
+    // Such a store is damaged, like one that cannot be opened, and goes the same way.
+    if (const std::optional<std::string> key = UnreadableKey(*m_Values)) {
+        store.ReplaceDamaged(*key + " does not hold a value that can be read");
+        m_Values = std::make_unique<PreferenceTable>(m_Queue);
+    }
     m_CacheIsUserIDLocallyStored = store.HasKey(m_Values->userId.Key());
     // A first start is in English, whatever the device's language.
     if (!store.HasKey(m_Values->language.Key()))

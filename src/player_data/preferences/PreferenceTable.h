@@ -23,7 +23,8 @@ struct PreferenceTable {
     // Settings
     Int music{queue, "MUSIC_STATUS", 1};
     Int sfx{queue, "SFX_STATUS", 1};
-    Int language{queue, "LANGUAGE", 0};
+    static constexpr std::string_view kLanguageKey = "LANGUAGE";
+    Int language{queue, kLanguageKey, 0};
     Text viewedPatchNotes{queue, "viewedPatchNotes", ""};
     Int privacyPolicyRead{queue, "privacy_policy_read", 0};
 

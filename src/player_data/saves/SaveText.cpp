@@ -15,20 +15,22 @@ namespace {
 constexpr int kMaxExponent = 100'000;
 constexpr std::size_t kMaxGroupDigits = 9;
 
-bool IsValueText(std::string_view text) {
-    return std::ranges::all_of(Strings::SplitViews(text, "."), [](std::string_view group) {
+} // namespace
+
+bool IsStoredNumber(std::string_view value) {
+    return std::ranges::all_of(Strings::SplitViews(value, "."), [](std::string_view group) {
         return !group.empty() && group.size() <= kMaxGroupDigits &&
                group.find_first_not_of("0123456789") == std::string_view::npos;
     });
 }
-
-} // namespace
 
 std::string CurrentTimeText() {
     return fmt::format("{:.15G}", TimeUtility::GetCurrentUnixTimestamp());
 }
 
 PlinkNumber StoredNumber(std::string_view value, int exponent) {
+    if (!IsStoredNumber(value))
+        return PlinkNumber();
     const PlinkNumber number(value, exponent >= 0 && exponent <= kMaxExponent ? exponent : 0);
     return PlinkNumber::HasErrors(number.GetGroups()) ? PlinkNumber() : number;
 }
@@ -65,7 +67,7 @@ bool SaveTextReader::ReadOne(int& number) {
 bool SaveTextReader::ReadOne(PlinkNumber& number) {
     std::string_view value;
     int exponent = 0;
-    if (!Read(value, exponent) || !IsValueText(value) || exponent < 0 || exponent > kMaxExponent)
+    if (!Read(value, exponent) || !IsStoredNumber(value) || exponent < 0 || exponent > kMaxExponent)
         return false;
     number = PlinkNumber(value, exponent);
     return true;

@@ -12,9 +12,12 @@ class PlinkNumber;
 std::string CurrentTimeText();
 
 // A big number as the preference store keeps it. An exponent that no save may hold counts as 0, which is how the
-// arithmetic takes a negative one, and a negative group, which only damage can write, as a number never stored. So the
-// number can always be written to the cloud and read back from it.
+// arithmetic takes a negative one, and a value that is not a stored number, which only damage can write, as a number
+// never stored. So the number can always be written to the cloud and read back from it.
 PlinkNumber StoredNumber(std::string_view value, int exponent);
+// The groups of a big number as the saves write them, whole: "971.900". A text with anything more or less is damage,
+// never a number read from its first groups.
+bool IsStoredNumber(std::string_view value);
 // A stored id that can stand as one field of a cloud save: short enough, and free of the characters that part fields.
 bool IsSaveField(std::string_view text);
 

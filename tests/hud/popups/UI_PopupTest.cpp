@@ -211,7 +211,7 @@ TEST_F(UI_PopupTest, MessagesFloatClearOfEveryOpenScreen) {
 TEST_F(UI_PopupTest, StorageProblemsAreToldOneAtATime) {
     Play("allow-error \"troops\"");
     Platform::Problems().ReportDamaged("troops", "garbled");
-    Platform::Problems().ReportWriteFailed("troops", "no space");
+    Platform::Problems().ReportWriteFailed("troops", "no space", StorageFault::Full);
     Play(R"(wait 0.5
             see "DAMAGED SAVE"
             see-no "CANNOT SAVE"

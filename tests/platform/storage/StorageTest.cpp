@@ -3,12 +3,15 @@
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveFiles.h"
+#include "platform/storage/Sqlite.h"
 #include "platform/storage/StorageProblems.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlatformTest.h"
 
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
@@ -17,28 +20,12 @@
 namespace plink {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::Optional;
-
-// While it lives, no file can grow past the size, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit limit{bytes, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_Before);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-
-private:
-    rlimit m_Before{};
-    sighandler_t m_Handler;
-};
 
 class StorageTest : public PlatformTest {
 protected:
@@ -116,14 +103,80 @@ TEST_F(StorageTest, AFrameWithoutChangesDoesNoInputOrOutput) {
     EXPECT_EQ(callsOfFrames(7), costOfCounting);
 }
 
+// The reason that stops a start, as the player is told it.
+auto StopsTheStart(StorageFault fault, const std::string& detail) {
+    return Optional(
+        AllOf(Field(&StartProblem::fault, Optional(fault)), Field(&StartProblem::detail, HasSubstr(detail))));
+}
+
 TEST_F(StorageTest, ASecondCopyOfTheGameIsTurnedAwayUntilTheFirstEnds) {
     RestartEngine();
     {
         const FolderLock firstCopy(m_Deployment.dataFolder);
-        EXPECT_THAT(Platform::Start(m_Deployment, &m_Sandbox), Optional(HasSubstr("in use by another copy")));
+        EXPECT_THAT(Platform::Start(m_Deployment, &m_Sandbox),
+                    StopsTheStart(StorageFault::InUse, "in use by another copy"));
         EXPECT_FALSE(Platform::IsStarted());
     }
     EXPECT_EQ(Platform::Start(m_Deployment, &m_Sandbox), std::nullopt);
+}
+
+// Rights do not bind the superuser, so a test that runs as one gives them up while the game starts.
+class WithoutRights {
+public:
+    WithoutRights() : m_Switched(geteuid() == 0 && setegid(65534) == 0 && seteuid(65534) == 0) {}
+    ~WithoutRights() {
+        if (m_Switched && (seteuid(0) != 0 || setegid(0) != 0))
+            std::abort();
+    }
+
+private:
+    bool m_Switched;
+};
+
+TEST_F(StorageTest, AReadOnlyFolderOrAFullDiskStopsTheStartAndSaysSo) {
+    namespace fs = std::filesystem;
+    RestartEngine();
+    // So that the folder can be reached, and only its store is out of bounds.
+    fs::permissions(Folder(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    // A first start, with nothing in the folder yet, and a later one, with a store that could be read.
+    for (const bool hasStore : {false, true}) {
+        SCOPED_TRACE(hasStore ? "with a store" : "without a store");
+        const fs::path folder = Folder() / (hasStore ? "used" : "new");
+        Deployment deployment = m_Deployment;
+        deployment.dataFolder = folder;
+        if (hasStore) {
+            ASSERT_EQ(Platform::Start(deployment, &m_Sandbox), std::nullopt);
+            Platform::Preferences().SetInt("gems", 40);
+            RestartEngine();
+        } else {
+            fs::create_directories(folder);
+        }
+        const auto readOnly =
+            fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec;
+        fs::permissions(folder, readOnly);
+        if (hasStore)
+            fs::permissions(folder / "preferences.db", fs::perms::owner_read | fs::perms::others_read);
+        std::optional<StartProblem> problem;
+        {
+            const WithoutRights user;
+            problem = Platform::Start(deployment, &m_Sandbox);
+        }
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_THAT(problem, StopsTheStart(StorageFault::ReadOnly, (folder / "preferences.db").string()));
+        EXPECT_THAT(problem->detail, Not(HasSubstr("disk I/O error")));
+        RestartEngine();
+
+        // A full disk: nothing can grow.
+        if (!hasStore) {
+            fs::remove_all(folder);
+            {
+                const FileSizeLimit fullDisk(0);
+                problem = Platform::Start(deployment, &m_Sandbox);
+            }
+            EXPECT_THAT(problem, StopsTheStart(StorageFault::Full, "preferences.db"));
+            RestartEngine();
+        }
+    }
 }
 
 TEST_F(StorageTest, EachDamagedStoreIsKeptAsideAndReported) {
@@ -150,11 +203,25 @@ TEST_F(StorageTest, EachDamagedStoreIsKeptAsideAndReported) {
     }
 }
 
+// A value that no version writes is damage too: no number is cut down to fit.
+TEST_F(StorageTest, AStoreWithAnIntegerWiderThanAnyWrittenIsKeptAsideAsDamaged) {
+    Preferences().SetInt("gems", 40);
+    RestartEngine();
+    {
+        Sqlite database(StoreFile());
+        database.Run("UPDATE preferences SET value = ? WHERE key = 'gems'", {int64_t{1} << 32 | 7});
+    }
+    Start();
+    EXPECT_FALSE(Preferences().HasKey("gems"));
+    EXPECT_EQ(Platform::Problems().Take(), StorageProblem::Damaged);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.db is damaged")));
+}
+
 TEST_F(StorageTest, AStoreThatIsOnlyOutOfReachStopsTheStartAndStays) {
     RestartEngine();
     std::filesystem::remove(StoreFile());
     std::filesystem::create_directories(StoreFile());
-    EXPECT_THAT(Platform::Start(m_Deployment, &m_Sandbox), Optional(HasSubstr("cannot be opened")));
+    EXPECT_THAT(Platform::Start(m_Deployment, &m_Sandbox), StopsTheStart(StorageFault::Other, "cannot be opened"));
     EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
 }
 

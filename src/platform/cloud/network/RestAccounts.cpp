@@ -33,11 +33,14 @@ std::string RequiredTextAt(const Json& answer, const char* pointer) {
     return text;
 }
 
-// The service writes its numbers as texts.
+// The service writes its numbers as texts. One is read whole or not at all: "3600abc" is not an hour. An absent one
+// reads as 0.
 int64_t NumberAt(const Json& answer, const char* pointer) {
     const std::string text = TextAt(answer, pointer);
     int64_t number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!text.empty() && (error != std::errc() || end != text.data() + text.size()))
+        throw std::runtime_error("malformed answer");
     return number;
 }
 
