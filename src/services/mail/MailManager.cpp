@@ -61,7 +61,7 @@ void MailManager::OnDisable() {
 }
 
 void MailManager::Init(UserData& user) {
-    m_MailList.clear();
+    Keep({});
     m_IsInit = true;
     m_Timer = 0.0f;
     if (PlayerHasInbox() && PlayerPreference::IsTutorialFinished())
@@ -115,9 +115,9 @@ Routine MailManager::ServeRequests() {
 }
 
 Routine MailManager::Deliver(std::string uid, ProcessMailList action) {
-    std::optional<MailList> list;
-    co_await DownloadList(uid, list);
-    m_MailList = list.value_or(MailList());
+    std::optional<MailInbox> inbox;
+    co_await DownloadList(uid, inbox);
+    Keep(std::move(inbox).value_or(MailInbox()));
     co_await CheckMailLanguage(uid);
     action(m_MailList);
 }
@@ -148,24 +148,27 @@ Routine MailManager::UpdateMailData(std::string uid, LanguageEnum language) {
         co_return;
 
     // Mail may have arrived while the texts were fetched.
-    std::optional<MailList> stored;
+    std::optional<MailInbox> stored;
     co_await DownloadList(uid, stored);
-    m_MailList = stored.value_or(mails);
+    if (stored)
+        Keep(*stored);
+    else
+        m_MailList = mails;
     for (MailObject& mail : m_MailList) {
         if (const auto message = messages.find(mail.messageId); message != messages.end()) {
             mail.message = message->second;
             mail.language = language;
         }
     }
-    if (stored && m_MailList != *stored)
+    if (stored && m_MailList != stored->mails)
         UploadList(uid);
     MarkExpired(m_MailList);
 }
 
 Routine MailManager::Prune(std::string uid, bool hasExpiredMail, bool isMailClaimed) {
-    std::optional<MailList> list;
-    co_await DownloadList(uid, list);
-    m_MailList = list.value_or(MailList());
+    std::optional<MailInbox> inbox;
+    co_await DownloadList(uid, inbox);
+    Keep(std::move(inbox).value_or(MailInbox()));
 
     const int now = TimeUtility::GetCurrentTimeStampInSeconds();
     const std::unordered_set<std::string> claimed = ClaimedMailIds();
@@ -177,13 +180,13 @@ Routine MailManager::Prune(std::string uid, bool hasExpiredMail, bool isMailClai
 }
 
 Routine MailManager::Append(MailObject mail) {
-    std::optional<MailList> list;
-    co_await DownloadList(mail.recipientId, list);
-    if (!list) {
+    std::optional<MailInbox> inbox;
+    co_await DownloadList(mail.recipientId, inbox);
+    if (!inbox) {
         Logging::LogError("[SendLocalMail] The inbox could not be read, so the mail was not sent.");
         co_return;
     }
-    m_MailList = std::move(*list);
+    Keep(std::move(*inbox));
     m_MailList.push_back(mail);
     UploadList(mail.recipientId);
 }
@@ -209,10 +212,10 @@ void MailManager::UnpauseMailUpdate() {
 
 Routine MailManager::CheckForUnreadMail() {
     m_IsCheckUpdate = true;
-    std::optional<MailList> list;
-    co_await DownloadList(PlayerId(), list);
-    if (list)
-        MarkIfUnread(*list);
+    std::optional<MailInbox> inbox;
+    co_await DownloadList(PlayerId(), inbox);
+    if (inbox)
+        MarkIfUnread(inbox->mails);
     m_IsCheckUpdate = false;
 }
 
@@ -230,9 +233,14 @@ void MailManager::MarkIfUnread(const MailList& mails) const {
 
 // --- Reading and writing
 
+void MailManager::Keep(MailInbox inbox) {
+    m_MailList = std::move(inbox.mails);
+    m_Unreadable = std::move(inbox.unreadable);
+}
+
 void MailManager::UploadList(const std::string& uid) {
     m_IsUploading = true;
-    Connection::Instance()->UploadMail(uid, MailListToJson(m_MailList),
+    Connection::Instance()->UploadMail(uid, MailListToJson(m_MailList, m_Unreadable),
                                        {this, [this](bool) { m_IsUploading = false; }});
 }
 
@@ -244,7 +252,7 @@ Routine MailManager::Download(std::string key, CloudRead& read) {
 }
 
 // Leaves none when the list is not known.
-Routine MailManager::DownloadList(std::string uid, std::optional<MailList>& list) {
+Routine MailManager::DownloadList(std::string uid, std::optional<MailInbox>& list) {
     if (!CanNameInbox(uid))
         co_return;
     // A read could overtake the write before it, and what it brings would then be written back over that.
@@ -252,7 +260,7 @@ Routine MailManager::DownloadList(std::string uid, std::optional<MailList>& list
         co_await NextFrame();
     CloudRead read;
     co_await Download(Connection::GetServerMailFilename(uid), read);
-    list = ReadMailList(read);
+    list = ReadMailInbox(read);
     if (!list && read.IsFound())
         Logging::LogError("[MailManager] The mail list is not readable.");
 }

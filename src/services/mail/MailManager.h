@@ -60,11 +60,15 @@ private:
 
     void UploadList(const std::string& uid);
     Routine Download(std::string key, CloudRead& read);
-    Routine DownloadList(std::string uid, std::optional<MailList>& list);
+    Routine DownloadList(std::string uid, std::optional<MailInbox>& list);
+    // Takes a list just read as the one to show and to write back.
+    void Keep(MailInbox inbox);
     void MarkIfUnread(const MailList& mails) const;
 
     // As last downloaded.
     MailList m_MailList;
+    // The entries of that list that cannot be read, which every write puts back.
+    std::vector<std::string> m_Unreadable;
     std::deque<Routine> m_Requests;
     GetMailStat m_GetMailStat = GetMailStat::NONE;
     float m_Timer = 0.0f;
