@@ -328,7 +328,9 @@ Routine MailManager::Claim(std::string uid, std::vector<std::string> mailIds, Pr
         co_return;
     }
 
-    // Each batch is paid and remembered as claimed in one frame, so that a kill loses both or neither.
+    // Each batch is paid and remembered as claimed in one frame, so that a kill loses both or neither. A mail that
+    // cannot be granted after all, as when a balance has filled meanwhile, stays on its way out, for the next read.
+    MailList unpaid;
     for (std::size_t first = 0; first < chosen.size(); first += kClaimsPerFrame) {
         if (first > 0)
             co_await NextFrame();
@@ -336,17 +338,21 @@ Routine MailManager::Claim(std::string uid, std::vector<std::string> mailIds, Pr
         for (std::size_t index = first; index < std::min(first + kClaimsPerFrame, chosen.size()); ++index) {
             const MailObject& mail = chosen[index];
             if (UserAccountManager::Instance()->GetReward(mail.rewardType, mail.rewardAmount, mail.rewardTechnicalName))
-                result.paid.push_back(mail.mailId);
-            batch.push_back(mail.mailId);
+                batch.push_back(mail.mailId);
+            else
+                unpaid.push_back(mail);
         }
         PlayerPreference::SetClaimedMail(batch);
+        result.paid.insert(result.paid.end(), batch.begin(), batch.end());
     }
-    SetClaimingMails(before);
+    claiming = before;
+    claiming.insert(claiming.end(), unpaid.begin(), unpaid.end());
+    SetClaimingMails(claiming);
     done(result);
 }
 
 // A mail on its way out that the list still has did not leave it, and can be claimed again; one that the list no
-// longer has left it, and is paid now unless it was paid before.
+// longer has left it, and is paid now unless it was paid before, or kept for a later read if it cannot be granted yet.
 void MailManager::SettleClaims(const std::string& uid, const MailList& listed) {
     MailList claiming = ClaimingMails();
     if (claiming.empty() || !PlayerHasInbox() || uid != PlayerId())
@@ -359,11 +365,13 @@ void MailManager::SettleClaims(const std::string& uid, const MailList& listed) {
     std::erase_if(claiming, [&](const MailObject& mail) {
         if (mail.recipientId != uid)
             return false;
-        if (!stillListed.contains(mail.mailId) && claimed.insert(mail.mailId).second) {
-            Logging::Log("[MailManager] Paying a mail that left the list unanswered: " + mail.mailId);
-            UserAccountManager::Instance()->GetReward(mail.rewardType, mail.rewardAmount, mail.rewardTechnicalName);
-            paid.push_back(mail.mailId);
-        }
+        if (stillListed.contains(mail.mailId) || claimed.contains(mail.mailId))
+            return true;
+        Logging::Log("[MailManager] Paying a mail that left the list unanswered: " + mail.mailId);
+        if (!UserAccountManager::Instance()->GetReward(mail.rewardType, mail.rewardAmount, mail.rewardTechnicalName))
+            return false;
+        claimed.insert(mail.mailId);
+        paid.push_back(mail.mailId);
         return true;
     });
     PlayerPreference::SetClaimedMail(paid);
