@@ -54,14 +54,15 @@ const std::array kScenarios{
              " tap TabFacilities\n tap PLK_FAC_CAVE_Bar/Buy\n tap TabBuildings\n"
              " tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy\n wait 1\n tap ConfirmBuilding\n",
              "begin\n tap MenuArrow\n wait 0.5\n tap TabHQ\n tap Prestige\n wait 0.5\n", "tap Confirm\n"},
-    // A troop reward, which the inbox lets be claimed again for as long as the claim is not stored.
+    // A troop reward. A claim that reached the cloud is paid at the next start, with the troops' camera; one that did
+    // not can be claimed again.
     Scenario{"MailClaim", "raids off\n set environment DEVELOPMENT\n device phone\n",
              "skip-tutorial\n wait 10\n remember\n device console\n program admin\n wait-for ListLive\n tap UserId\n"
              " recall user_id\n tap ComposeMail\n tap Reward\n tap \"TROOPS\"\n tap ItemId\n press backspace 32\n"
              " type TROOP_TIKO_01_1STAR_RED\n tap Amount\n press backspace 8\n type 2\n tap SendMail/Send\n"
              " tap Confirm\n wait-for \"Success!\"\n device phone\n program game\n",
              "begin\n wait-for Mail/Mark\n tap Mail\n wait-for \"Here's a reward for you.\"\n", "tap MailBar/Collect\n",
-             "tap Mail\n wait 2\n tap-while MailBar/Collect\n state\n"},
+             "wait 2\n unwind\n tap Mail\n wait 2\n tap-while MailBar/Collect\n state\n"},
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) {

@@ -37,49 +37,62 @@ bool Overflows(int balance, int amount) {
 } // namespace
 
 // The amount and the name may come from a mail, so neither is trusted.
-bool UserAccountManager::GetReward(RewardTypeEnum type, int amount, const std::string& technicalName) {
+bool UserAccountManager::CanGetReward(RewardTypeEnum type, int amount, const std::string& technicalName) {
     if (amount < 0)
         return Refuse("Negative amount", std::to_string(amount));
     if (IsItemReward(type) && amount > kMostItemsInOneReward)
         return Refuse("Too many items", std::to_string(amount));
 
-    const auto grant = [&] {
-        switch (type) {
-        case RewardTypeEnum::RUDAR:
-            RudarGenerationManager::Instance()->IncrementRudar(PlinkNumber(amount), false);
-            return true;
-        case RewardTypeEnum::GEMS:
-            if (Overflows(GetGems(), amount))
-                return RefuseFull("GEMS_NAME", amount);
-            IncrementGems(amount);
-            return true;
-        case RewardTypeEnum::SEASONALS:
-            if (Overflows(GetSeasonalCurrency(), amount))
-                return RefuseFull(Global_GameSettings::Instance()->GetSeasonalCurrencyTextID(), amount);
-            Logging::Log("Give Seasonal Currency!");
-            IncrementSeasonalCurrency(amount);
-            return true;
-        case RewardTypeEnum::TROOPS:
-            if (!TroopDataManager::HasInstance() || !TemplateDataManager::Instance()->GetTroopTemplate(technicalName))
-                return Refuse("Unknown troop", technicalName);
-            Logging::Log("Give troop! " + technicalName);
-            return amount == 0 || TroopDataManager::Instance()->GetRewardTroop(technicalName, amount, false, true);
-        case RewardTypeEnum::BUILDINGS:
-            if (!BuildingDataManager::HasInstance() ||
-                !TemplateDataManager::Instance()->GetBuildingTemplate(technicalName))
-                return Refuse("Unknown building", technicalName);
-            Logging::Log("Give Building! " + technicalName);
-            if (amount > 0)
-                BuildingDataManager::Instance()->GetRewardBuilding(technicalName, amount, false);
-            return true;
-        case RewardTypeEnum::NONE:
-            break;
-        }
-        Logging::LogError("[OnCollectCalendarRewardReceived] Unknown reward type: " + NameOf(type));
+    switch (type) {
+    case RewardTypeEnum::RUDAR:
+        return true;
+    case RewardTypeEnum::GEMS:
+        return !Overflows(GetGems(), amount) || RefuseFull("GEMS_NAME", amount);
+    case RewardTypeEnum::SEASONALS:
+        return !Overflows(GetSeasonalCurrency(), amount) ||
+               RefuseFull(Global_GameSettings::Instance()->GetSeasonalCurrencyTextID(), amount);
+    case RewardTypeEnum::TROOPS:
+        if (!TroopDataManager::HasInstance() || !TemplateDataManager::Instance()->GetTroopTemplate(technicalName))
+            return Refuse("Unknown troop", technicalName);
+        return true;
+    case RewardTypeEnum::BUILDINGS:
+        if (!BuildingDataManager::HasInstance() || !TemplateDataManager::Instance()->GetBuildingTemplate(technicalName))
+            return Refuse("Unknown building", technicalName);
+        return true;
+    case RewardTypeEnum::NONE:
+        break;
+    }
+    Logging::LogError("[OnCollectCalendarRewardReceived] Unknown reward type: " + NameOf(type));
+    return false;
+}
+
+bool UserAccountManager::GetReward(RewardTypeEnum type, int amount, const std::string& technicalName) {
+    if (!CanGetReward(type, amount, technicalName))
         return false;
-    };
-    if (!grant())
+    switch (type) {
+    case RewardTypeEnum::RUDAR:
+        RudarGenerationManager::Instance()->IncrementRudar(PlinkNumber(amount), false);
+        break;
+    case RewardTypeEnum::GEMS:
+        IncrementGems(amount);
+        break;
+    case RewardTypeEnum::SEASONALS:
+        Logging::Log("Give Seasonal Currency!");
+        IncrementSeasonalCurrency(amount);
+        break;
+    case RewardTypeEnum::TROOPS:
+        Logging::Log("Give troop! " + technicalName);
+        if (amount > 0 && !TroopDataManager::Instance()->GetRewardTroop(technicalName, amount, false, true))
+            return false;
+        break;
+    case RewardTypeEnum::BUILDINGS:
+        Logging::Log("Give Building! " + technicalName);
+        if (amount > 0)
+            BuildingDataManager::Instance()->GetRewardBuilding(technicalName, amount, false);
+        break;
+    case RewardTypeEnum::NONE:
         return false;
+    }
     Logging::Log("[GetReward] Finish giving reward.");
     return true;
 }

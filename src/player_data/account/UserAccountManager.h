@@ -132,6 +132,8 @@ public:
     void SetQuestChanged(int index, bool value);
     // False when nothing was granted.
     bool GetReward(RewardTypeEnum type, int amount, const std::string& technicalName);
+    // Whether GetReward would grant it now. A full balance is told to the player.
+    bool CanGetReward(RewardTypeEnum type, int amount, const std::string& technicalName);
     void OnCollectCalendarRewardReceived(const CalendarData& data, const std::string& shortDate);
     void OnCollectSeasonalCalendarRewardReceived(const CalendarData& data, const std::string& shortDate);
     // Turns what is left of past seasons' currencies into Rudar.

@@ -11,7 +11,8 @@ namespace plink {
 
 namespace {
 constexpr std::string_view kClaimedMailKey = "local_ClaimedMail";
-}
+constexpr std::string_view kClaimingMailKey = "local_ClaimingMail";
+} // namespace
 
 void PlayerPreference::SetClaimedMail(std::string_view mailId) {
     const std::string id(mailId);
@@ -40,6 +41,17 @@ std::string PlayerPreference::GetClaimedMailRaw() {
 
 void PlayerPreference::ResetClaimedMail() {
     Platform::Preferences().DeleteKey(kClaimedMailKey);
+}
+
+void PlayerPreference::SetClaimingMail(std::string_view mails) {
+    if (mails.empty())
+        Platform::Preferences().DeleteKey(kClaimingMailKey);
+    else
+        Platform::Preferences().SetString(kClaimingMailKey, mails);
+}
+
+std::string PlayerPreference::GetClaimingMail() {
+    return Platform::Preferences().GetString(kClaimingMailKey);
 }
 
 int PlayerPreference::Get(std::string_view key) {

@@ -56,6 +56,9 @@ public:
     // The ids joined by ":".
     static std::string GetClaimedMailRaw();
     static void ResetClaimedMail();
+    // The mails whose claim has gone to the cloud and is not yet paid, as a stored mail list; empty when none.
+    static void SetClaimingMail(std::string_view mails);
+    static std::string GetClaimingMail();
 
     // --- Counters for analytics
 

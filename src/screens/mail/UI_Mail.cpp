@@ -105,6 +105,7 @@ void UI_Mail::AddBars() {
             continue;
         auto& bar = *Instantiate(m_MailItemTemplate, &m_ScrollRect->m_Content->Owner())->Get<UI_Mail_ItemBar>();
         bar.Init(m_MailList[m_NextBar], *this, m_NextBar);
+        bar.SetClaiming(m_Claiming.contains(m_NextBar));
         m_ItemList[m_NextBar] = bar;
         ++shown;
     }
@@ -131,57 +132,70 @@ void UI_Mail::ShowStatus(std::string_view textId, std::string_view picture) {
     m_ClaimAllBtn->SetInteractable(false);
 }
 
-bool UI_Mail::ClaimMail(int index) {
-    MailObject& mail = m_MailList.at(index);
-    if (mail.status == MailStatusEnum::CLAIMED ||
-        !hud::Account().GetReward(mail.rewardType, mail.rewardAmount, mail.rewardTechnicalName))
-        return false;
-    mail.status = MailStatusEnum::CLAIMED;
-    m_IsMailClaimed = true;
+void UI_Mail::ClaimMail(int index) {
+    if (m_MailList.at(index).status != MailStatusEnum::CLAIMED && !m_Claiming.contains(index))
+        Claim({index});
+}
+
+void UI_Mail::ClaimAllItem() {
+    if (m_Overlay)
+        return;
+    std::vector<int> indexes;
+    for (int index = 0; index < std::ssize(m_MailList); ++index) {
+        if (m_MailList[index].status != MailStatusEnum::CLAIMED && !m_Claiming.contains(index))
+            indexes.push_back(index);
+    }
+    m_ClaimAllBtn->SetInteractable(false);
+    m_Overlay = UI_Panel::Instance()->ShowLoadingScreen(false);
+    Claim(std::move(indexes));
+}
+
+// The bars wait, not to be claimed twice, until the inbox has the claim stored in the cloud and paid.
+void UI_Mail::Claim(std::vector<int> indexes) {
+    std::vector<std::string> ids;
+    ids.reserve(indexes.size());
+    for (const int index : indexes) {
+        m_Claiming.insert(index);
+        if (m_ItemList[index])
+            m_ItemList[index]->SetClaiming(true);
+        ids.push_back(m_MailList[index].mailId);
+    }
+    const auto answer = [this, indexes](const MailManager::ClaimResult& result) { OnClaimed(indexes, result); };
+    MailManager::Instance()->ClaimMails(uid, std::move(ids), {this, answer});
+}
+
+void UI_Mail::OnClaimed(const std::vector<int>& indexes, const MailManager::ClaimResult& result) {
+    std::unordered_set<std::string_view> out(result.paid.begin(), result.paid.end());
+    out.insert(result.gone.begin(), result.gone.end());
+    for (const int index : indexes) {
+        m_Claiming.erase(index);
+        if (out.contains(m_MailList[index].mailId))
+            TakeOut(index);
+        else if (m_ItemList[index])
+            m_ItemList[index]->SetClaiming(false);
+    }
+    if (!result.paid.empty())
+        hud::PlayCue(&SoundMusicManager::PlayUIClick);
+    if (!result.isStored)
+        PlayerUIManager::Instance()->AddErrorMessage(Localised("MENU_MAIL_NOT_COLLECTED"), true);
+
+    if (m_Overlay) {
+        UI_Panel::Instance()->HideLoadingScreen(std::exchange(m_Overlay, nullptr));
+        if (m_HasExpiredMail || m_IsMailClaimed)
+            MailManager::Instance()->UpdateMailList(uid, m_HasExpiredMail, m_IsMailClaimed);
+        m_IsMailClaimed = m_HasExpiredMail = false;
+        m_ClaimAllBtn->SetInteractable(true);
+    }
+    ShowWhatIsLeft();
+}
+
+void UI_Mail::TakeOut(int index) {
+    m_MailList[index].status = MailStatusEnum::CLAIMED;
     ++m_TotalClaimed;
     if (const Handle<UI_Mail_ItemBar> bar = std::exchange(m_ItemList[index], nullptr)) {
         bar->Owner().SetActive(false);
         bar->Owner().Destroy();
     }
-    // Collect All stores its claims a batch at a time.
-    if (m_ClaimingAll) {
-        m_ClaimingAll->push_back(mail.mailId);
-        return true;
-    }
-    // Stored in the frame of the reward, so that a kill loses both or neither.
-    PlayerPreference::SetClaimedMail(mail.mailId);
-    hud::PlayCue(&SoundMusicManager::PlayUIClick);
-    ShowWhatIsLeft();
-    return true;
-}
-
-void UI_Mail::ClaimAllItem() {
-    if (m_ClaimingAll)
-        return;
-    m_ClaimAllBtn->SetInteractable(false);
-    StartRoutine(ClaimAll());
-}
-
-// A batch a frame under the loading overlay, so that no inbox is too large for a frame. The list is laid out once.
-Routine UI_Mail::ClaimAll() {
-    m_Overlay = UI_Panel::Instance()->ShowLoadingScreen(false);
-    m_ClaimingAll.emplace();
-    int claims = 0;
-    for (int index = 0; index < std::ssize(m_MailList); ++index) {
-        claims += ClaimMail(index) ? 1 : 0;
-        if ((index + 1) % kClaimsPerFrame == 0 && index + 1 < std::ssize(m_MailList)) {
-            PlayerPreference::SetClaimedMail(std::exchange(*m_ClaimingAll, {}));
-            co_await NextFrame();
-        }
-    }
-    PlayerPreference::SetClaimedMail(*std::exchange(m_ClaimingAll, std::nullopt));
-    if (claims > 0)
-        hud::PlayCue(&SoundMusicManager::PlayUIClick);
-    ShowWhatIsLeft();
-
-    MailManager::Instance()->UpdateMailList(uid, m_HasExpiredMail, true);
-    m_IsMailClaimed = m_HasExpiredMail = false;
-    UI_Panel::Instance()->HideLoadingScreen(std::exchange(m_Overlay, nullptr));
 }
 
 void UI_Mail::ShowWhatIsLeft() {

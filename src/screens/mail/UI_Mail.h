@@ -2,7 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Templates.h"
-#include "services/mail/MailObject.h"
+#include "services/mail/MailManager.h"
+
+#include <unordered_set>
 
 namespace plink {
 
@@ -13,22 +15,21 @@ class UI_Loading;
 class UI_Mail_ItemBar;
 class UI_TextmeshWithUnderlay;
 
-// The inbox screen: a bar for each mail that can still be claimed. A claim pays at once and is remembered on the
-// device; the cloud's list is rewritten when the screen closes. Without a connection it keeps trying.
+// The inbox screen: a bar for each mail that can still be claimed. A claim pays once the cloud's list is without the
+// mail, and its bar goes then; a claim that the cloud does not take pays nothing, and the player is told. The expired
+// mails leave the cloud's list when the screen closes. Without a connection it keeps trying.
 class UI_Mail : public Component {
 public:
     static void Build(SceneObject& root);
 
     void Init();
-    // Grants the reward of the mail at that position and remembers it as claimed. False when it cannot be granted, and
-    // for a mail that has been claimed.
-    bool ClaimMail(int index);
+    // Claims the mail at that position, unless it is claimed or being claimed. A reward that cannot be granted leaves
+    // it unclaimed.
+    void ClaimMail(int index);
     void ClaimAllItem();
 
 private:
     static constexpr float kRetrySeconds = 10.0f;
-    // Collect All claims no more in one frame.
-    static constexpr int kClaimsPerFrame = 500;
     // The list shows no more bars at once; the next mails come up as these are claimed.
     static constexpr int kMostBarsShown = 50;
 
@@ -43,7 +44,9 @@ private:
     void SetNoMail();
     void AddBars();
     void ShowWhatIsLeft();
-    Routine ClaimAll();
+    void Claim(std::vector<int> indexes);
+    void OnClaimed(const std::vector<int>& indexes, const MailManager::ClaimResult& result);
+    void TakeOut(int index);
     void ShowStatus(std::string_view textId, std::string_view picture);
     void Close();
 
@@ -67,8 +70,9 @@ private:
     // What the cloud's list still holds and should not.
     bool m_IsMailClaimed = false;
     bool m_HasExpiredMail = false;
-    // While Collect All runs: the ids that it has claimed in this frame, and the overlay that it shows.
-    std::optional<std::vector<std::string>> m_ClaimingAll;
+    // The positions of the mails whose claim is under way.
+    std::unordered_set<int> m_Claiming;
+    // Shown while Collect All is under way.
     Handle<UI_Loading> m_Overlay;
     // The seconds to the next try, while offline.
     std::optional<float> m_RetryTime;

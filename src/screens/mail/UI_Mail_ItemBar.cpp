@@ -67,4 +67,8 @@ void UI_Mail_ItemBar::ClaimReward() {
         m_Parent->ClaimMail(m_Index);
 }
 
+void UI_Mail_ItemBar::SetClaiming(bool isClaiming) {
+    m_CollectButton->SetInteractable(!isClaiming);
+}
+
 } // namespace plink

@@ -20,6 +20,8 @@ public:
     void Init(const MailObject& mail, UI_Mail& parent, int index);
     // Through the screen. A reward that cannot be granted leaves the mail unclaimed.
     void ClaimReward();
+    // While its claim is under way, the button cannot be pressed.
+    void SetClaiming(bool isClaiming);
 
 private:
     void OnEnable() override;

@@ -88,17 +88,17 @@ void Bucket::SendSingleMail(const MailStruct& mail, ProcessUploadData action) {
 
 void Bucket::AddToMailList(eHost env, const MailObject& mail, ProcessUploadData action) {
     const auto rewrite = [this, env, mail, action](const CloudRead& read) {
-        std::optional<MailList> mails = ReadMailList(read);
-        if (!mails) {
+        std::optional<MailInbox> inbox = ReadMailInbox(read);
+        if (!inbox) {
             Logging::LogError("[SendSingleMail] The recipient's mail list cannot be read, and is left as it is.");
             return action(false);
         }
         const int now = TimeUtility::GetCurrentTimeStampInSeconds();
-        std::erase_if(*mails, [now](const MailObject& stored) {
+        std::erase_if(inbox->mails, [now](const MailObject& stored) {
             return stored.status != MailStatusEnum::PENDING || stored.IsExpired(now);
         });
-        mails->insert(mails->begin(), mail);
-        UploadMail(mail.recipientId, MailListToJson(*mails), env, action);
+        inbox->mails.insert(inbox->mails.begin(), mail);
+        UploadMail(mail.recipientId, MailListToJson(inbox->mails, inbox->unreadable), env, action);
     };
     GetObject(env, Connection::GetServerMailFilename(mail.recipientId), {this, rewrite});
 }

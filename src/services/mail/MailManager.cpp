@@ -6,13 +6,19 @@
 #include "foundation/Logging.h"
 #include "foundation/text/Global_Localisation.h"
 #include "foundation/time/TimeUtility.h"
+#include "foundation/utilities/EnumNames.h"
 #include "hud/PlayerUIManager.h"
+#include "platform/cloud/CloudAnswers.h"
 #include "platform/cloud/CloudNames.h"
 #include "player_data/account/UserAccountManager.h"
 #include "player_data/cloud/Connection.h"
 #include "player_data/preferences/PlayerPreference.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "services/mail/MailLocalisationObject.h"
+
+#include <charconv>
+#include <limits>
+#include <unordered_map>
 
 namespace plink {
 
@@ -39,6 +45,79 @@ void MarkExpired(MailList& mails) {
             mail.status = MailStatusEnum::EXPIRED;
 }
 
+// The mails on their way out of a cloud list, a line each: the id of the list's player, the mail's id, and the
+// reward's kind, amount and, for an item, its id. Every field is a safe name or a number, so spaces part them. Lines
+// that cannot be read are passed over.
+MailList ClaimingMails() {
+    MailList mails;
+    const std::string text = PlayerPreference::GetClaimingMail();
+    for (const std::string_view line : Strings::SplitViews(text, "\n", Strings::EmptyPieces::Drop)) {
+        const std::vector<std::string_view> fields = Strings::SplitViews(line, " ");
+        if (fields.size() < 4 || fields.size() > 5)
+            continue;
+        const std::optional<RewardTypeEnum> type = ParseEnum<RewardTypeEnum>(fields[2]);
+        int amount = 0;
+        const auto [end, error] = std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), amount);
+        if (!type || error != std::errc() || end != fields[3].data() + fields[3].size())
+            continue;
+        mails.push_back({.mailId = std::string(fields[1]),
+                         .recipientId = std::string(fields[0]),
+                         .rewardType = *type,
+                         .rewardTechnicalName = fields.size() == 5 ? std::string(fields[4]) : std::string(),
+                         .rewardAmount = amount});
+    }
+    return mails;
+}
+
+void SetClaimingMails(const MailList& mails) {
+    std::string text;
+    for (const MailObject& mail : mails) {
+        text += mail.recipientId + ' ' + mail.mailId + ' ' + NameOf(mail.rewardType) + ' ' +
+                std::to_string(mail.rewardAmount);
+        if (!mail.rewardTechnicalName.empty())
+            text += ' ' + mail.rewardTechnicalName;
+        text += '\n';
+    }
+    PlayerPreference::SetClaimingMail(text);
+}
+
+// What the device keeps of a mail on its way out: what pays it, and whose list it leaves. Both ids are safe names, and
+// so is the id of an item that can be granted.
+MailObject Claiming(const MailObject& mail, const std::string& uid) {
+    const bool hasItem = IsItemReward(mail.rewardType) && IsSafeSegment(mail.rewardTechnicalName);
+    return {.mailId = mail.mailId,
+            .recipientId = uid,
+            .rewardType = mail.rewardType,
+            .rewardTechnicalName = hasItem ? mail.rewardTechnicalName : std::string(),
+            .rewardAmount = mail.rewardAmount};
+}
+
+// The Gems and the seasonal currency of the mails chosen so far, so that together they fit the balance: a mail that
+// has left the list must be grantable.
+class Promised {
+public:
+    bool Take(const MailObject& mail) {
+        UserAccountManager& account = *UserAccountManager::Instance();
+        if (!account.CanGetReward(mail.rewardType, mail.rewardAmount, mail.rewardTechnicalName))
+            return false;
+        long long* total = mail.rewardType == RewardTypeEnum::GEMS        ? &m_Gems
+                           : mail.rewardType == RewardTypeEnum::SEASONALS ? &m_Seasonals
+                                                                          : nullptr;
+        if (total == nullptr)
+            return true;
+        const long long together = *total + mail.rewardAmount;
+        if (together > std::numeric_limits<int>::max() ||
+            !account.CanGetReward(mail.rewardType, int(together), mail.rewardTechnicalName))
+            return false;
+        *total = together;
+        return true;
+    }
+
+private:
+    long long m_Gems = 0;
+    long long m_Seasonals = 0;
+};
+
 } // namespace
 
 bool MailManager::PlayerHasInbox() {
@@ -61,7 +140,7 @@ void MailManager::OnDisable() {
 }
 
 void MailManager::Init(UserData& user) {
-    m_MailList.clear();
+    Keep({});
     m_IsInit = true;
     m_Timer = 0.0f;
     if (PlayerHasInbox() && PlayerPreference::IsTutorialFinished())
@@ -76,6 +155,10 @@ void MailManager::GetMailList(const std::string& uid, ProcessMailList action) {
 
 void MailManager::UpdateMailList(const std::string& uid, bool hasExpiredMail, bool isMailClaimed) {
     Enqueue(Prune(uid, hasExpiredMail, isMailClaimed));
+}
+
+void MailManager::ClaimMails(const std::string& uid, std::vector<std::string> mailIds, ProcessClaim done) {
+    Enqueue(Claim(uid, std::move(mailIds), std::move(done)));
 }
 
 void MailManager::SendLocalMail(RewardTypeEnum type, int amount, const std::string& localisationId,
@@ -115,9 +198,9 @@ Routine MailManager::ServeRequests() {
 }
 
 Routine MailManager::Deliver(std::string uid, ProcessMailList action) {
-    std::optional<MailList> list;
-    co_await DownloadList(uid, list);
-    m_MailList = list.value_or(MailList());
+    std::optional<MailInbox> inbox;
+    co_await DownloadList(uid, inbox);
+    Keep(std::move(inbox).value_or(MailInbox()));
     co_await CheckMailLanguage(uid);
     action(m_MailList);
 }
@@ -148,24 +231,27 @@ Routine MailManager::UpdateMailData(std::string uid, LanguageEnum language) {
         co_return;
 
     // Mail may have arrived while the texts were fetched.
-    std::optional<MailList> stored;
+    std::optional<MailInbox> stored;
     co_await DownloadList(uid, stored);
-    m_MailList = stored.value_or(mails);
+    if (stored)
+        Keep(*stored);
+    else
+        m_MailList = mails;
     for (MailObject& mail : m_MailList) {
         if (const auto message = messages.find(mail.messageId); message != messages.end()) {
             mail.message = message->second;
             mail.language = language;
         }
     }
-    if (stored && m_MailList != *stored)
+    if (stored && m_MailList != stored->mails)
         UploadList(uid);
     MarkExpired(m_MailList);
 }
 
 Routine MailManager::Prune(std::string uid, bool hasExpiredMail, bool isMailClaimed) {
-    std::optional<MailList> list;
-    co_await DownloadList(uid, list);
-    m_MailList = list.value_or(MailList());
+    std::optional<MailInbox> inbox;
+    co_await DownloadList(uid, inbox);
+    Keep(std::move(inbox).value_or(MailInbox()));
 
     const int now = TimeUtility::GetCurrentTimeStampInSeconds();
     const std::unordered_set<std::string> claimed = ClaimedMailIds();
@@ -177,15 +263,119 @@ Routine MailManager::Prune(std::string uid, bool hasExpiredMail, bool isMailClai
 }
 
 Routine MailManager::Append(MailObject mail) {
-    std::optional<MailList> list;
-    co_await DownloadList(mail.recipientId, list);
-    if (!list) {
+    std::optional<MailInbox> inbox;
+    co_await DownloadList(mail.recipientId, inbox);
+    if (!inbox) {
         Logging::LogError("[SendLocalMail] The inbox could not be read, so the mail was not sent.");
         co_return;
     }
-    m_MailList = std::move(*list);
+    Keep(std::move(*inbox));
     m_MailList.push_back(mail);
     UploadList(mail.recipientId);
+}
+
+Routine MailManager::Claim(std::string uid, std::vector<std::string> mailIds, ProcessClaim done) {
+    ClaimResult result;
+    std::optional<MailInbox> inbox;
+    co_await DownloadList(uid, inbox);
+    if (!inbox || !PlayerHasInbox() || uid != PlayerId()) {
+        result.isStored = false;
+        done(result);
+        co_return;
+    }
+    Keep(std::move(*inbox));
+
+    // As the list has them now, which may not be as they were shown.
+    const int now = TimeUtility::GetCurrentTimeStampInSeconds();
+    std::unordered_set<std::string> claimed = ClaimedMailIds();
+    MailList chosen;
+    {
+        std::unordered_map<std::string_view, const MailObject*> listed;
+        for (const MailObject& mail : m_MailList)
+            listed.try_emplace(mail.mailId, &mail);
+        Promised promised;
+        for (const std::string& id : mailIds) {
+            const auto found = listed.find(id);
+            if (found == listed.end() || claimed.contains(id) || found->second->IsExpired(now) ||
+                found->second->status == MailStatusEnum::CLAIMED || !found->second->HasSoundId()) {
+                result.gone.push_back(id);
+            } else if (promised.Take(*found->second)) {
+                chosen.push_back(Claiming(*found->second, uid));
+                claimed.insert(id);
+            }
+        }
+    }
+    if (chosen.empty()) {
+        done(result);
+        co_return;
+    }
+    // Nothing else changes the record while a request is served.
+    const MailList before = ClaimingMails();
+    MailList claiming = before;
+    claiming.insert(claiming.end(), chosen.begin(), chosen.end());
+    SetClaimingMails(claiming);
+    // The device has them before the cloud's list loses them.
+    co_await NextFrame();
+
+    // The mails claimed before, which an earlier write did not take out, go too.
+    std::erase_if(m_MailList, [&claimed](const MailObject& mail) { return claimed.contains(mail.mailId); });
+    bool isStored = false;
+    co_await StoreList(uid, isStored);
+    if (!isStored) {
+        Logging::LogWarning("[MailManager] The cloud did not take the mail list, so its mails are not paid.");
+        result.isStored = false;
+        done(result);
+        co_return;
+    }
+
+    // Each batch is paid and remembered as claimed in one frame, so that a kill loses both or neither. A mail that
+    // cannot be granted after all, as when a balance has filled meanwhile, stays on its way out, for the next read.
+    MailList unpaid;
+    for (std::size_t first = 0; first < chosen.size(); first += kClaimsPerFrame) {
+        if (first > 0)
+            co_await NextFrame();
+        std::vector<std::string> batch;
+        for (std::size_t index = first; index < std::min(first + kClaimsPerFrame, chosen.size()); ++index) {
+            const MailObject& mail = chosen[index];
+            if (UserAccountManager::Instance()->GetReward(mail.rewardType, mail.rewardAmount, mail.rewardTechnicalName))
+                batch.push_back(mail.mailId);
+            else
+                unpaid.push_back(mail);
+        }
+        PlayerPreference::SetClaimedMail(batch);
+        result.paid.insert(result.paid.end(), batch.begin(), batch.end());
+    }
+    claiming = before;
+    claiming.insert(claiming.end(), unpaid.begin(), unpaid.end());
+    SetClaimingMails(claiming);
+    done(result);
+}
+
+// A mail on its way out that the list still has did not leave it, and can be claimed again; one that the list no
+// longer has left it, and is paid now unless it was paid before, or kept for a later read if it cannot be granted yet.
+void MailManager::SettleClaims(const std::string& uid, const MailList& listed) {
+    MailList claiming = ClaimingMails();
+    if (claiming.empty() || !PlayerHasInbox() || uid != PlayerId())
+        return;
+    std::unordered_set<std::string> claimed = ClaimedMailIds();
+    std::unordered_set<std::string_view> stillListed;
+    for (const MailObject& mail : listed)
+        stillListed.insert(mail.mailId);
+    std::vector<std::string> paid;
+    std::erase_if(claiming, [&](const MailObject& mail) {
+        if (mail.recipientId != uid)
+            return false;
+        if (stillListed.contains(mail.mailId) || claimed.contains(mail.mailId))
+            return true;
+        Logging::Log("[MailManager] Paying a mail that left the list unanswered: " + mail.mailId);
+        if (!UserAccountManager::Instance()->GetReward(mail.rewardType, mail.rewardAmount, mail.rewardTechnicalName))
+            return false;
+        claimed.insert(mail.mailId);
+        paid.push_back(mail.mailId);
+        return true;
+    });
+    PlayerPreference::SetClaimedMail(paid);
+    SetClaimingMails(claiming);
 }
 
 // --- The periodic check
@@ -209,10 +399,10 @@ void MailManager::UnpauseMailUpdate() {
 
 Routine MailManager::CheckForUnreadMail() {
     m_IsCheckUpdate = true;
-    std::optional<MailList> list;
-    co_await DownloadList(PlayerId(), list);
-    if (list)
-        MarkIfUnread(*list);
+    std::optional<MailInbox> inbox;
+    co_await DownloadList(PlayerId(), inbox, false);
+    if (inbox)
+        MarkIfUnread(inbox->mails);
     m_IsCheckUpdate = false;
 }
 
@@ -230,10 +420,27 @@ void MailManager::MarkIfUnread(const MailList& mails) const {
 
 // --- Reading and writing
 
+void MailManager::Keep(MailInbox inbox) {
+    m_MailList = std::move(inbox.mails);
+    m_Unreadable = std::move(inbox.unreadable);
+}
+
 void MailManager::UploadList(const std::string& uid) {
     m_IsUploading = true;
-    Connection::Instance()->UploadMail(uid, MailListToJson(m_MailList),
+    Connection::Instance()->UploadMail(uid, MailListToJson(m_MailList, m_Unreadable),
                                        {this, [this](bool) { m_IsUploading = false; }});
+}
+
+Routine MailManager::StoreList(std::string uid, bool& isStored) {
+    const auto answer = std::make_shared<std::optional<bool>>();
+    m_IsUploading = true;
+    Connection::Instance()->UploadMail(uid, MailListToJson(m_MailList, m_Unreadable),
+                                       {this, [this, answer](bool stored) {
+                                            m_IsUploading = false;
+                                            *answer = stored;
+                                        }});
+    co_await Until([&answer] { return answer->has_value(); });
+    isStored = **answer;
 }
 
 Routine MailManager::Download(std::string key, CloudRead& read) {
@@ -244,7 +451,7 @@ Routine MailManager::Download(std::string key, CloudRead& read) {
 }
 
 // Leaves none when the list is not known.
-Routine MailManager::DownloadList(std::string uid, std::optional<MailList>& list) {
+Routine MailManager::DownloadList(std::string uid, std::optional<MailInbox>& list, bool isForRequest) {
     if (!CanNameInbox(uid))
         co_return;
     // A read could overtake the write before it, and what it brings would then be written back over that.
@@ -252,9 +459,11 @@ Routine MailManager::DownloadList(std::string uid, std::optional<MailList>& list
         co_await NextFrame();
     CloudRead read;
     co_await Download(Connection::GetServerMailFilename(uid), read);
-    list = ReadMailList(read);
+    list = ReadMailInbox(read);
     if (!list && read.IsFound())
         Logging::LogError("[MailManager] The mail list is not readable.");
+    if (list && isForRequest)
+        SettleClaims(uid, list->mails);
 }
 
 } // namespace plink

@@ -1,5 +1,6 @@
 #include "services/mail/MailObject.h"
 
+#include "foundation/Logging.h"
 #include "platform/cloud/CloudAnswers.h"
 #include "platform/cloud/CloudNames.h"
 #include "services/mail/MailJson.h"
@@ -23,15 +24,15 @@ constexpr auto kMailMembers = [](auto& mail, auto visit) {
     visit("language", mail.language);
 };
 
-// Reads a list straight from its text, a member at a time, since an inbox can be large enough for the whole document to
-// cost a frame. It gives what reading the document would: one wrong member spoils the list, and whatever lies deeper
-// than a member is passed over, unread.
-class MailListReader : public nlohmann::json_sax<Json> {
+// Reads one mail straight from its text, a member at a time, since an inbox can be large enough for a whole document to
+// cost a frame. Whatever lies deeper than a member is passed over, unread. The amount and the expiry must be there: a
+// mail without them would pay nothing, or go as expired.
+class MailReader : public nlohmann::json_sax<Json> {
 public:
-    std::optional<MailList> Take() {
-        if (m_IsSpoilt || !m_IsList)
+    std::optional<MailObject> Take() {
+        if (m_IsSpoilt || !m_IsMail || !m_HasAmount || !m_HasExpiry)
             return std::nullopt;
-        return std::move(m_Mails);
+        return std::move(m_Mail);
     }
 
     bool null() override { return Scalar(Json()); }
@@ -48,9 +49,7 @@ public:
     bool start_object(std::size_t /*members*/) override {
         if (m_Skipped > 0 || m_Depth == kMemberDepth)
             return Skip();
-        if (m_Depth != kMailDepth)
-            return Spoil();
-        m_Mails.emplace_back();
+        m_IsMail = true;
         ++m_Depth;
         return true;
     }
@@ -58,11 +57,7 @@ public:
     bool start_array(std::size_t /*elements*/) override {
         if (m_Skipped > 0 || m_Depth == kMemberDepth)
             return Skip();
-        if (m_Depth != kListDepth)
-            return Spoil();
-        m_IsList = true;
-        ++m_Depth;
-        return true;
+        return Spoil();
     }
     bool end_array() override { return Leave(); }
     bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
@@ -71,9 +66,7 @@ public:
     }
 
 private:
-    static constexpr int kListDepth = 0;
-    static constexpr int kMailDepth = 1;
-    static constexpr int kMemberDepth = 2;
+    static constexpr int kMemberDepth = 1;
 
     bool Scalar(const Json& value) {
         if (m_Skipped > 0)
@@ -81,16 +74,18 @@ private:
         if (m_Depth != kMemberDepth)
             return Spoil();
         bool isSound = true;
-        kMailMembers(m_Mails.back(), [&](const char* name, auto& member) {
+        kMailMembers(m_Mail, [&](const char* name, auto& member) {
             if (m_Key == name && !value.is_null())
                 isSound = mail_json::ReadValue(value, member);
         });
+        m_HasAmount |= m_Key == "rewardAmount" && !value.is_null();
+        m_HasExpiry |= m_Key == "expiryTimestamp" && !value.is_null();
         return isSound || Spoil();
     }
     // A member that holds an array or an object: wrong for every member that is read.
     bool Skip() {
         bool isRead = false;
-        kMailMembers(m_Mails.back(), [&](const char* name, auto&) { isRead |= m_Key == name; });
+        kMailMembers(m_Mail, [&](const char* name, auto&) { isRead |= m_Key == name; });
         if (isRead && m_Skipped == 0)
             return Spoil();
         ++m_Skipped;
@@ -108,13 +103,72 @@ private:
         return false;
     }
 
-    MailList m_Mails;
+    MailObject m_Mail;
     std::string m_Key;
-    int m_Depth = kListDepth;
+    int m_Depth = 0;
     int m_Skipped = 0;
-    bool m_IsList = false;
+    bool m_IsMail = false;
+    bool m_HasAmount = false;
+    bool m_HasExpiry = false;
     bool m_IsSpoilt = false;
 };
+
+bool IsBlank(char character) {
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+}
+
+// The entries of a JSON array, told apart by brackets and strings alone, so that an entry that is not JSON (a NaN, a
+// number too large for a double) is still one entry, and the others can be read. None unless the text is one array
+// whose brackets pair up.
+std::optional<std::vector<std::string_view>> SplitEntries(std::string_view text) {
+    const auto rest = std::ranges::find_if_not(text, IsBlank);
+    if (rest == text.end() || *rest != '[')
+        return std::nullopt;
+    std::vector<std::string_view> entries;
+    // The closing brackets that the current entry still owes.
+    std::string owed;
+    std::size_t entryStart = std::size_t(rest - text.begin()) + 1;
+    bool isInString = false;
+    for (std::size_t at = entryStart; at < text.size(); ++at) {
+        const char character = text[at];
+        if (isInString) {
+            if (character == '\\')
+                ++at;
+            else if (character == '"')
+                isInString = false;
+            continue;
+        }
+        const bool endsEntry = owed.empty() && (character == ',' || character == ']');
+        if (endsEntry) {
+            const std::string_view entry = Strings::Trim(text.substr(entryStart, at - entryStart));
+            const bool isEmptyList = character == ']' && entries.empty() && entry.empty();
+            if (entry.empty() && !isEmptyList)
+                return std::nullopt;
+            if (!entry.empty())
+                entries.push_back(entry);
+            entryStart = at + 1;
+            if (character == ']') {
+                const bool isTheEnd = std::ranges::all_of(text.substr(at + 1), IsBlank);
+                return isTheEnd ? std::optional(std::move(entries)) : std::nullopt;
+            }
+        } else if (character == '"') {
+            isInString = true;
+        } else if (character == '[' || character == '{') {
+            owed.push_back(character == '[' ? ']' : '}');
+        } else if (character == ']' || character == '}') {
+            if (owed.empty() || owed.back() != character)
+                return std::nullopt;
+            owed.pop_back();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MailObject> ReadMail(std::string_view entry) {
+    MailReader reader;
+    Json::sax_parse(entry, &reader);
+    return reader.Take();
+}
 
 } // namespace
 
@@ -122,23 +176,47 @@ bool MailObject::HasSoundId() const {
     return IsSafeSegment(mailId);
 }
 
-std::optional<MailList> ReadMailList(const CloudRead& read) {
+std::optional<MailInbox> ReadMailInbox(const CloudRead& read) {
     if (read.IsFailed())
         return std::nullopt;
-    MailList mails;
+    MailInbox inbox;
     if (Strings::Trim(read.text).empty())
-        return mails;
+        return inbox;
 
-    MailListReader reader;
-    Json::sax_parse(read.text, &reader);
-    return reader.Take();
+    const std::optional<std::vector<std::string_view>> entries = SplitEntries(read.text);
+    if (!entries)
+        return std::nullopt;
+    inbox.mails.reserve(entries->size());
+    for (const std::string_view entry : *entries) {
+        if (std::optional<MailObject> mail = ReadMail(entry))
+            inbox.mails.push_back(std::move(*mail));
+        else
+            inbox.unreadable.emplace_back(entry);
+    }
+    if (!inbox.unreadable.empty())
+        Logging::LogWarning(Strings::Format("[MailObject] {0} of {1} mails cannot be read; they are left in the list.",
+                                            inbox.unreadable.size(), entries->size()));
+    return inbox;
 }
 
-std::string MailListToJson(std::span<const MailObject> mails) {
-    Json entries = Json::array();
-    for (const MailObject& mail : mails)
-        entries.push_back(mail_json::Write(mail, kMailMembers));
-    return JsonText(entries);
+std::optional<MailList> ReadMailList(const CloudRead& read) {
+    std::optional<MailInbox> inbox = ReadMailInbox(read);
+    return inbox ? std::optional(std::move(inbox->mails)) : std::nullopt;
+}
+
+std::string MailListToJson(std::span<const MailObject> mails, std::span<const std::string> unreadable) {
+    std::string text = "[";
+    for (const MailObject& mail : mails) {
+        if (text.size() > 1)
+            text += ',';
+        text += JsonText(mail_json::Write(mail, kMailMembers));
+    }
+    for (const std::string& entry : unreadable) {
+        if (text.size() > 1)
+            text += ',';
+        text += entry;
+    }
+    return text + "]";
 }
 
 } // namespace plink

@@ -41,9 +41,20 @@ struct MailObject {
 
 using MailList = std::vector<MailObject>;
 
-// A missing or empty object is an empty inbox. None after a failed read, and for a text that is not a list of mails:
-// the inbox is then unknown and must not be written.
+// A stored list, read a mail at a time: one mail that cannot be read spoils only itself.
+struct MailInbox {
+    MailList mails;
+    // The entries that cannot be read, as the stored text has them. Whoever rewrites the list keeps them, after the
+    // mails, so that nothing that the sender meant for the player is lost.
+    std::vector<std::string> unreadable;
+};
+
+// A missing or empty object is an empty inbox. None after a failed read, and for a text that is not a list: the inbox
+// is then unknown and must not be written. An entry that is not a whole mail of the stored form is left out, with a
+// warning.
+std::optional<MailInbox> ReadMailInbox(const CloudRead& read);
+// The mails that can be read.
 std::optional<MailList> ReadMailList(const CloudRead& read);
-std::string MailListToJson(std::span<const MailObject> mails);
+std::string MailListToJson(std::span<const MailObject> mails, std::span<const std::string> unreadable = {});
 
 } // namespace plink

@@ -8,6 +8,8 @@
 #include "services/mail/MailManager.h"
 #include "support/Objects.h"
 
+#include <regex>
+
 namespace plink {
 namespace {
 
@@ -26,10 +28,13 @@ TEST(MailFormat, IsWrittenInItsFixedOrderAndReadLeniently) {
                              R"("status":"PENDING","message":"Hi \"you\"","language":"ZHTW"}])";
     EXPECT_EQ(MailListToJson(mails), text);
     EXPECT_EQ(Parse(text), mails);
-    EXPECT_EQ(
-        Parse(R"([{"rewardType":"troops","status":2,"language":"Ja","rewardTechnicalName":null}])"),
-        (MailList{
-            {.rewardType = RewardTypeEnum::TROOPS, .status = MailStatusEnum::CLAIMED, .language = LanguageEnum::JA}}));
+    EXPECT_EQ(Parse(R"([{"rewardType":"troops","status":2,"language":"Ja","rewardTechnicalName":null,)"
+                    R"("rewardAmount":3,"expiryTimestamp":9}])"),
+              (MailList{{.rewardType = RewardTypeEnum::TROOPS,
+                         .rewardAmount = 3,
+                         .expiryTimestamp = 9,
+                         .status = MailStatusEnum::CLAIMED,
+                         .language = LanguageEnum::JA}}));
 
     const MailLocalisationObject texts{"M", "en", "ja", "zh", "tw", "ko", "id", 3};
     EXPECT_EQ(texts.ToJson(),
@@ -37,15 +42,63 @@ TEST(MailFormat, IsWrittenInItsFixedOrderAndReadLeniently) {
     EXPECT_EQ(texts.GetLocalizedMessage(LanguageEnum::TH), "en");
 }
 
-TEST(MailFormat, AnythingButAListOfMailsIsUnknownAndNotEmpty) {
-    for (const char* text :
-         {"[{", "{}", "null", "[1]", R"([{"rewardAmount":2147483648}])", R"([{"rewardAmount":1e99}])",
-          R"([{"rewardAmount":"5"}])", R"([{"rewardType":"GOLD"}])", R"([{"mailId":[[1]]}])"})
+TEST(MailFormat, AnythingButAListIsUnknownAndNotEmpty) {
+    for (const char* text : {"[{", "{}", "null", "[1,]", "[,1]", "[{]}", "[{\"a\":\"]\"}", "[] []", "[{}] x"})
         EXPECT_FALSE(Parse(text)) << text;
-    const std::string abyss = std::string(200'000, '[') + std::string(200'000, ']');
-    EXPECT_FALSE(Parse(R"([{"mailId":)" + abyss + R"(,"a":1,"b":2}])"));
     EXPECT_FALSE(ReadMailList({.status = CloudStatus::Failed}));
     EXPECT_EQ(ReadMailList({.status = CloudStatus::Missing}), MailList());
+    EXPECT_EQ(Parse(" [ ] "), MailList());
+}
+
+// An entry that is not a whole mail of the stored form, beside a good one.
+const std::string kGoodMail = R"({"mailId":"S1","senderId":"-1","senderName":"","recipientId":"7","rewardType":"GEMS",)"
+                              R"("rewardTechnicalName":"","rewardAmount":125,"expiryTimestamp":2000000000,)"
+                              R"("messageId":"MSGID-S1","status":"PENDING","message":"Good","language":"EN"})";
+std::string GoodMailWith(const std::string& member, const std::string& value) {
+    const std::regex stored("\"" + member + R"(":("[^"]*"|[^,}]*))");
+    return std::regex_replace(kGoodMail, stored, "\"" + member + "\":" + value);
+}
+const std::vector<std::string> kUnreadableMails = [] {
+    std::vector<std::string> entries;
+    for (const char* amount : {"1e400", "-1e400", "NaN", "Infinity", "-Infinity", "\"125\"", "12.5", "2147483648",
+                               "1e99", "true", "null", "[125]", "{\"n\":125}"})
+        entries.push_back(GoodMailWith("rewardAmount", amount));
+    for (const char* expiry :
+         {"1e400", "NaN", "Infinity", "\"2000000000\"", "\"12/25/2030 18:30:05\"", "2e9", "1.5", "null", "[]"})
+        entries.push_back(GoodMailWith("expiryTimestamp", expiry));
+    entries.push_back(std::regex_replace(kGoodMail, std::regex(R"("rewardAmount":125,)"), ""));
+    entries.push_back(std::regex_replace(kGoodMail, std::regex(R"("expiryTimestamp":2000000000,)"), ""));
+    for (const auto& [member, value] : {std::pair{"rewardType", "\"GOLD\""},
+                                        {"rewardType", "7"},
+                                        {"status", "{}"},
+                                        {"mailId", "[[1]]"},
+                                        {"mailId", "1"},
+                                        {"language", "\"Klingon\""}})
+        entries.push_back(GoodMailWith(member, value));
+    for (const char* entry : {"1", "\"mail\"", "[]", "{}", "null", "{\"rewardAmount\":NaN,\"message\":\"]}[{,\\\"\"}"})
+        entries.emplace_back(entry);
+    return entries;
+}();
+
+TEST(MailFormat, EachMailIsReadOnItsOwnAndAnUnreadableOneIsKeptAsItStands) {
+    const MailList good = Parse("[" + kGoodMail + "]").value();
+    ASSERT_EQ(good.size(), 1u);
+    EXPECT_EQ(good[0].rewardAmount, 125);
+    for (const std::string& entry : kUnreadableMails) {
+        SCOPED_TRACE(entry);
+        const std::optional<MailInbox> inbox =
+            ReadMailInbox({.status = CloudStatus::Found, .text = "[" + entry + ",\n " + kGoodMail + "]"});
+        ASSERT_TRUE(inbox);
+        EXPECT_EQ(inbox->mails, good);
+        EXPECT_THAT(inbox->unreadable, ElementsAre(entry));
+        EXPECT_EQ(MailListToJson(inbox->mails, inbox->unreadable), "[" + kGoodMail + "," + entry + "]");
+    }
+    const std::string abyss = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::optional<MailInbox> deep =
+        ReadMailInbox({.status = CloudStatus::Found, .text = "[" + kGoodMail + R"(,{"mailId":)" + abyss + "}]"});
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->mails, good);
+    EXPECT_EQ(deep->unreadable.size(), 1u);
 }
 
 class MailTest : public HudTest {
@@ -203,6 +256,21 @@ TEST_F(MailTest, AMailThatIsListedTwicePaysOnce) {
     Post({Gems("a"), Gems("a")});
     Play("tap Mail\n wait-for Collect\n tap CollectAll\n expect gems 5");
     EXPECT_THAT(StoredIds(), IsEmpty());
+}
+
+// Left out of the screen and left in the cloud's list, while the good mail beside it is shown and paid.
+TEST_F(MailTest, AnUnreadableMailSpoilsOnlyItself) {
+    int gems = 0;
+    for (const std::string& entry : kUnreadableMails) {
+        SCOPED_TRACE(entry);
+        const std::string id = "good" + std::to_string(gems);
+        Store().Put(Key(), "[" + entry + "," + MailListToJson(MailList{Gems(id, 125)}).substr(1));
+        gems += 125;
+        Play("tap Mail\n wait-for Collect\n see \"Mail " + id + "\"\n tap Collect\n wait-for \"No Mail\"\n back");
+        Play("expect gems " + std::to_string(gems));
+        RunSeconds(1);
+        EXPECT_EQ(Store().Get(Key()), "[" + entry + "]");
+    }
 }
 
 // The screen shows the first mails, and Collect All takes every one, a batch a frame, storing each batch's ids in the
