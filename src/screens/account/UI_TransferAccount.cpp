@@ -24,9 +24,10 @@ Connection& Gateway() {
     return *Connection::Instance();
 }
 
-void StorePreferencesNow() {
+// False when the disk refuses, and the changes wait for a later commit.
+bool StorePreferencesNow() {
     PlayerPreferenceInterface::Instance()->FlushQueuedWrites();
-    Platform::Commit();
+    return Platform::Commit();
 }
 
 } // namespace
@@ -140,11 +141,16 @@ void UI_TransferAccount::ReadOldDeviceLink() {
 }
 
 void UI_TransferAccount::LinkThisDevice() {
-    // If the transfer goes no further, the save loop or the next start links the device to its own account again.
+    // If the transfer goes no further, the save loop or the next start links the device to its own account again. The
+    // next start knows that only once it is on the disk: a link sent before would leave a device that the game ends on
+    // linked to an account that it does not hold, and so nothing is sent while the disk refuses.
     if (m_Scenario != ScenarioEnum::SAME_USERID_AND_DIFF_UDID) {
         Account().TriggerSaveCloudLinkUdidWithUserId();
         PlayerPreferenceInterface::Instance()->SetIsUdidSaved(false);
-        StorePreferencesNow();
+        if (!StorePreferencesNow()) {
+            Logging::LogWarning("[UI_TransferAccount] The device could not store that a transfer begins.");
+            return InternalFail();
+        }
     }
     Logging::Log("Upload UDID ---- " + m_CurrentUdid + ".txt .... " + m_SocialAccount.uid);
     Gateway().UpdateUdidData(m_CurrentUdid, m_SocialAccount.uid,

@@ -11,6 +11,7 @@
 #include "platform/storage/Files.h"
 #include "screens/account/CloudAccountTest.h"
 #include "support/DatabasePeer.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fork.h"
 #include "support/S3rver.h"
 #include "support/SourceFolder.h"
@@ -151,6 +152,33 @@ TEST_F(TransferTest, MovesTheAccountThereAndBack) {
     PressYes();
     EXPECT_THAT(m_Driver.World().cloudRequests.back(), testing::EndsWith("uad.txt"));
     Play("see \"Something went wrong\"");
+    CloseAllPanels();
+    OpenTransfer();
+    PressYes();
+    ExpectTheAccountIsHere();
+}
+
+// Until the device has stored that a transfer begins, a game that ends in it would start again linked to an account
+// that it has not got: while the disk refuses, the transfer fails before it has written anything to the cloud.
+TEST_F(TransferTest, WritesNothingToTheCloudWhileTheDeviceCannotSave) {
+    OpenTransfer();
+    const std::vector<std::string>& requests = m_Driver.World().cloudRequests;
+    const std::size_t before = requests.size();
+    {
+        const FileSizeLimit fullDisk(0);
+        PressYes();
+        Play("see \"Something went wrong\"\n check-texts\n expect user_id " + m_TabletUserId);
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("cannot be written")));
+    }
+    const std::vector<std::string> sent(requests.begin() + std::ptrdiff_t(before), requests.end());
+    EXPECT_THAT(sent, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(sent,
+                testing::Each(testing::Not(testing::AnyOf(testing::StartsWith("put "), testing::StartsWith("db-set "),
+                                                          testing::StartsWith("db-update ")))));
+    EXPECT_EQ(DeviceLink(m_Tablet), m_TabletUserId);
+    EXPECT_EQ(SocialRecord("Mina").udid, m_Phone);
+
+    // With room again, the same offer goes through.
     CloseAllPanels();
     OpenTransfer();
     PressYes();
