@@ -10,6 +10,7 @@
 #include "foundation/text/Global_Localisation.h"
 #include "foundation/text/Strings.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/panels/PopupQueue.h"
 #include "hud/top_bar/UI_ProgressBar.h"
 #include "menus/seasonal_shop/UI_SeasonalShopHotButton.h"
 #include "player_data/account/UserAccountManager.h"
@@ -159,7 +160,8 @@ bool RareEventManager::IsIslandIdle() const {
         (PlayerUIManager::HasInstance() && PlayerUIManager::Instance()->IsFullScreenBlocked()) ||
         (PlinkCameraManager::HasInstance() && PlinkCameraManager::Instance()->m_ViewingTroop) ||
         (UI_SeasonalShopHotButton::HasInstance() && UI_SeasonalShopHotButton::Instance()->IsSeasonalShopOpen());
-    return !isBusy && !m_DialogueHappening && !m_PrestigeCutsceneActive;
+    // Nor while the player has a panel, a menu or a text field open, or something of the game's own waits to be shown.
+    return !isBusy && !m_DialogueHappening && !m_PrestigeCutsceneActive && PopupQueue::MayInterrupt();
 }
 
 void RareEventManager::StartRareEvent() {
