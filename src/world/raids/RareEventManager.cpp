@@ -51,10 +51,13 @@ void ShowBanner() {
         Instantiate(Templates::Find(RareEventManager::kBannerPath), PlayerUIManager::Instance()->m_PopupCanvas.Get());
 }
 
-// The key of the dialogue that comes before the banner, or null.
+constexpr const char* kFirstTimeDialogue = "PirateFirstTimeDialogue";
+
+// The key of the dialogue that comes before the banner, or null. A player who has won a raid has heard the first one.
 const char* ChooseDialogue(float repeatChance) {
-    if (PlayerPreference::GetPirateRareSpawnEncountersCompleted() == 0)
-        return "PirateFirstTimeDialogue";
+    if (PlayerPreference::GetPirateRareSpawnEncountersCompleted() == 0 &&
+        !PlayerPreference::GetPirateFirstTimeDialogueSeen())
+        return kFirstTimeDialogue;
     const float draw = Random::Value();
     Logging::Log("Random Pirate Number: " + Strings::ToText(draw));
     return draw < repeatChance ? "PirateRepeatDialogue" : nullptr;
@@ -170,7 +173,9 @@ void RareEventManager::StartRareEvent() {
     SoundInterface::Forward(&SoundMusicManager::PlayRareEventBGM);
     const char* dialogue = ChooseDialogue(m_RepeatDialogueChance);
     if (!dialogue || !OpenDialogue(dialogue, kRaidDialogueType))
-        ShowBanner();
+        return ShowBanner();
+    if (dialogue == std::string_view(kFirstTimeDialogue))
+        PlayerPreference::SetPirateFirstTimeDialogueSeen();
 }
 
 void RareEventManager::HandleRareSpawnTutorialComplete(int dialogueType) {
