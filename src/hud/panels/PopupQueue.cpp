@@ -61,8 +61,10 @@ void PopupQueue::Show(std::string_view key, Callback<> open) {
 
 bool PopupQueue::IsIslandFree() {
     const bool cutscene = HasInstance() && Instance()->m_CutsceneRunning;
+    const bool viewingTroop = PlinkCameraManager::HasInstance() && IslandCamera().m_ViewingTroop;
     return !UI_Panel::CoversIsland() && !UI_DialogueScript::IsAnyOpen() && !Input::IsTakingText() && !IsMenuOpen() &&
-           CurrentCameraMode() == CameraMode::STATIC && !IsSceneChanging() && !IsRaidRunning() && !cutscene;
+           CurrentCameraMode() == CameraMode::STATIC && !viewingTroop && !IsSceneChanging() && !IsRaidRunning() &&
+           !cutscene;
 }
 
 bool PopupQueue::MayInterrupt() {

@@ -10,9 +10,9 @@
 namespace plink {
 
 // What the game opens by itself (the greeting popups, a calendar, a story dialogue, a reward, the welcome back) waits
-// here until the player is back on the island: no panel, menu or dialogue up, no camera mode, no text being typed, no
-// raid or cutscene running. Then each comes in the order in which it was asked for, the next only once the one before
-// has been closed. What the player opens, and the tutorial's own steps, do not come through here.
+// here until the player is back on the island: no panel, menu or dialogue up, no camera mode or troop in view, no
+// text being typed, no raid or cutscene running. Then each comes in the order in which it was asked for, the next only
+// once the one before has been closed. What the player opens, and the tutorial's own steps, do not come through here.
 //
 //     PopupQueue::Show("calendar", {this, &PlayerUIManager::OpenCalendarNow});
 //
