@@ -5,6 +5,7 @@
 #include "hud/SortOrder.h"
 #include "hud/loading/UI_LoadingBar.h"
 #include "hud/loading/UI_LoadingText.h"
+#include "hud/panels/PopupQueue.h"
 #include "hud/panels/UI_Loading.h"
 #include "hud/panels/UI_MainCanvasScript.h"
 #include "hud/panels/UI_Panel.h"
@@ -85,6 +86,7 @@ void AddLoadingScreen(SceneObject& root) {
 void AddHud(SceneObject& root) {
     root.AddChild("UI_Panel").Add<UI_Panel>().darkenedTemplate = {
         "UI_DarkenedPrefab", [](SceneObject& backdrop) { AddBackdrop(Spot::On(backdrop)); }};
+    root.AddChild("PopupQueue").Add<PopupQueue>();
     auto& screens = root.AddChild("UI_Transition_Interface").Add<UI_Transition_Interface>();
 
     auto& hud = AddCanvas(root, "HUD", kHudOrder).Owner().Add<PlayerUIManager>();

@@ -67,7 +67,8 @@ public:
     // Closes every panel and opens the menu on the Gem packages.
     void ShowGemShop();
 
-    // --- Start-up popups: a forced update, else the patch notes, then a calendar with a reward waiting
+    // --- Start-up popups: a forced update, else the patch notes, then a calendar with a reward waiting. Each waits
+    // until the player is back on the island (PopupQueue).
 
     void HandleInitialPopups();
     void OpenPatchNotes(Callback<> closeAction);
@@ -104,11 +105,11 @@ public:
     void CreateOfflineVaziGeneratedPopupOneButton(const std::string& spritePath, const std::string& title,
                                                   const std::string& message, const std::string& rudarGenerated,
                                                   const std::string& btnText, Callback<> action, bool useRedButton);
-    // Credits the amount and welcomes the player back.
+    // Credits the amount, and welcomes the player back once they are on the island.
     void ShowOfflineRudarEarned(int secondsAway, const PlinkNumber& rudarEarned);
     void ShowNoAdsPopup();
     void ShowAdsFailedPopup();
-    // The pirates are beaten.
+    // The pirates are beaten: the popup comes once the player is back on the island.
     void CreateRareSpawnPopup(const std::string& rewardNumber);
 
     // A short floating message; not only for errors.
@@ -279,6 +280,9 @@ private:
     void HandleAdsWatched(int adType);
     void HandleNotEnoughGems();
     void ShowStorageProblems();
+    void ShowInitialPopups();
+    void ShowRareSpawnPopup(const std::string& rewardNumber);
+    void ShowCalendarRewards();
     void CheckIfOverMaxMessages();
 
     void CheckAchievementNotification();

@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 #include "hud/Neighbours.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
+#include "hud/panels/PopupQueue.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/popups/UI_ErrorMessage.h"
 #include "hud/popups/UI_Popup.h"
@@ -124,14 +125,19 @@ void PlayerUIManager::ShowOfflineRudarEarned(int /*secondsAway*/, const PlinkNum
 
     RudarGenerationManager* income = RudarGenerationManager::Instance();
     income->GeneratePassiveRudarOffline(false);
-    const Callback<> dismiss{income, &RudarGenerationManager::ResetRudarConsumed};
-    if (IsAdReady())
-        CreateOfflineVaziGeneratedPopup(picture, title, message + " " + Localised("POPUP_WELCOME_EXTRA"),
-                                        Localised("POPUP_WELCOME_BUTTON_WATCH"), Localised("POPUP_WELCOME_BUTTON_NO"),
-                                        {income, &RudarGenerationManager::WatchAds}, dismiss, earned);
-    else
-        CreateOfflineVaziGeneratedPopup(picture, title, message, Localised(kOkText), "", dismiss, nullptr, earned);
+    // Paid now; the popup that tells of it waits for the island, and a later absence is paid beside it meanwhile.
     income->m_OfflineRudarConsumed = false;
+    const auto show = [this, income, picture, title, message, earned] {
+        const Callback<> dismiss{income, &RudarGenerationManager::ResetRudarConsumed};
+        if (IsAdReady())
+            CreateOfflineVaziGeneratedPopup(picture, title, message + " " + Localised("POPUP_WELCOME_EXTRA"),
+                                            Localised("POPUP_WELCOME_BUTTON_WATCH"),
+                                            Localised("POPUP_WELCOME_BUTTON_NO"),
+                                            {income, &RudarGenerationManager::WatchAds}, dismiss, earned);
+        else
+            CreateOfflineVaziGeneratedPopup(picture, title, message, Localised(kOkText), "", dismiss, nullptr, earned);
+    };
+    PopupQueue::Show("welcome back", {this, show});
 }
 
 void PlayerUIManager::ShowNoAdsPopup() {
@@ -145,6 +151,10 @@ void PlayerUIManager::ShowAdsFailedPopup() {
 }
 
 void PlayerUIManager::CreateRareSpawnPopup(const std::string& rewardNumber) {
+    PopupQueue::Show("raid reward", {this, [this, rewardNumber] { ShowRareSpawnPopup(rewardNumber); }});
+}
+
+void PlayerUIManager::ShowRareSpawnPopup(const std::string& rewardNumber) {
     const std::string picture = "UI/UIAssets/UI_POPUP_PIRATESDEFEATED";
     const std::string title = Localised("POPUP_RARESPAWN_DESTROYED_TITLE");
     const std::string message = Localised("POPUP_RARESPAWN_DESTROYED_DESC", rewardNumber);
@@ -175,7 +185,7 @@ void PlayerUIManager::HandleNotEnoughGems() {
 // One at a time, and only when it interrupts nothing. Saves that keep failing are told once in a popup and then, while
 // they go on failing, as messages that do not stop the game.
 void PlayerUIManager::ShowStorageProblems() {
-    if (!m_PlayerDataLoaded || UI_Panel::CoversIsland())
+    if (!m_PlayerDataLoaded || !PopupQueue::MayInterrupt())
         return;
     const std::optional<StorageNotice> notice = Platform::Problems().Take();
     if (!notice)

@@ -7,6 +7,7 @@
 #include "foundation/Logging.h"
 #include "hud/AppVersion.h"
 #include "hud/Neighbours.h"
+#include "hud/panels/PopupQueue.h"
 #include "hud/panels/UI_Panel.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
@@ -17,7 +18,8 @@
 #include "screens/notices/UI_Popup_PatchNotes.h"
 #include "world/tiles/Global_TilePoolManager.h"
 
-// The popups that greet the player. Nothing marks them as done: each trigger goes through them again from the top.
+// The popups that greet the player. Nothing marks them as done: each trigger goes through them again from the top,
+// once the player is back on the island.
 namespace plink {
 
 using namespace hud;
@@ -46,6 +48,10 @@ void PlayerUIManager::HandleTargetVersionNumberReceived() {
 }
 
 void PlayerUIManager::HandleInitialPopups() {
+    PopupQueue::Show("greeting", {this, &PlayerUIManager::ShowInitialPopups});
+}
+
+void PlayerUIManager::ShowInitialPopups() {
     if (!m_PlayerDataLoaded || !IsIslandOpenForPopups() || !RudarGenerationManager::HasInstance() ||
         !RudarGenerationManager::Instance()->IsVaziRateUpdated())
         return;
@@ -78,6 +84,10 @@ void PlayerUIManager::OpenPatchNotes(Callback<> closeAction) {
 }
 
 void PlayerUIManager::HandleCalendarRewards() {
+    PopupQueue::Show("calendar", {this, &PlayerUIManager::ShowCalendarRewards});
+}
+
+void PlayerUIManager::ShowCalendarRewards() {
     if (!IsIslandOpenForPopups())
         return;
     CalendarDataManager& calendars = *CalendarDataManager::Instance();

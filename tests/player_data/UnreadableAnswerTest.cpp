@@ -1,5 +1,6 @@
 #include "foundation/text/Strings.h"
 #include "foundation/utilities/EnumNames.h"
+#include "hud/panels/PopupQueue.h"
 #include "hud/panels/UI_Panel.h"
 #include "player_data/PlayerDataTest.h"
 #include "screens/account/CloudAccountTest.h"
@@ -77,10 +78,14 @@ protected:
         Account().m_UserData.m_AllTroopData = real.m_AllTroopData;
         Account().TriggerLocalSaveNow(SaveFileType::BUILDINGS);
         Account().TriggerLocalSaveNow(SaveFileType::TROOPS);
-        // The next day: the calendar pays, among the popups of a return.
+        // The next day: the calendar pays, among the popups of a return. Those wait while the camera shows a troop
+        // that one of them gave, until the back key leaves it.
         Play("restart 86400\n begin");
+        const auto isPopupAhead = [this] {
+            return !m_Driver.StateOf("panels").empty() || !PopupQueue::Instance()->IsEmpty();
+        };
         bool isPaid = false;
-        for (int popup = 0; popup < 5 && !m_Driver.StateOf("panels").empty(); ++popup) {
+        for (int popup = 0; popup < 6 && isPopupAhead(); ++popup) {
             isPaid |= m_Driver.StateOf("panels").find("UI_CalendarRewards") != std::string::npos;
             Play("back\n wait 2");
         }

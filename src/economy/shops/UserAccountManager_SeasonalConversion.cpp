@@ -5,6 +5,7 @@
 #include "foundation/Logging.h"
 #include "foundation/text/Global_Localisation.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/panels/PopupQueue.h"
 #include "player_data/cloud/Connection.h"
 
 #include <cmath>
@@ -43,10 +44,16 @@ void UserAccountManager::ConvertSeasonalCurrencyToRudar() {
     }
 
     if (PlayerUIManager::HasInstance()) {
-        PlayerUIManager::Instance()->CreatePopupOneButtonWithIcon(
-            "UI/UIAssets/UI_POPUP_WELCOMEBACK", Global_Localisation::GetText("POPUP_SEASONALCONVERSION_TITLE"),
-            Global_Localisation::GetText("POPUP_SEASONALCONVERSION_DESC", total, rudar.GetBigNumberFormat()),
-            Global_Localisation::GetText("POPUP_GENERAL_OK"), nullptr, false);
+        PlayerUIManager* hud = PlayerUIManager::Instance();
+        const std::string message =
+            Global_Localisation::GetText("POPUP_SEASONALCONVERSION_DESC", total, rudar.GetBigNumberFormat());
+        PopupQueue::Show("seasonal conversion", {hud, [hud, message] {
+                                                     hud->CreatePopupOneButtonWithIcon(
+                                                         "UI/UIAssets/UI_POPUP_WELCOMEBACK",
+                                                         Global_Localisation::GetText("POPUP_SEASONALCONVERSION_TITLE"),
+                                                         message, Global_Localisation::GetText("POPUP_GENERAL_OK"),
+                                                         nullptr, false);
+                                                 }});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/GlobalEvents.h"
 #include "foundation/Logging.h"
 #include "foundation/text/Global_Localisation.h"
+#include "hud/panels/PopupQueue.h"
 #include "hud/panels/UI_Panel.h"
 #include "screens/account/UI_Register.h"
 
@@ -50,11 +51,15 @@ bool HasBegun(int line) {
     return Preferences().GetCurrentStoryActiveQuestIndex(line) != 0;
 }
 
-void OpenRegistration() {
+void OpenRegistrationNow() {
     if (auto* panel = UI_Panel::Open<UI_Register>(PanelEnum::UI_Register))
         panel->Tutorial();
     else
         Logging::LogError("Failed to create UI_Register panel!");
+}
+
+void OpenRegistration() {
+    PopupQueue::Show("registration", Callback<>::Unowned(OpenRegistrationNow));
 }
 
 } // namespace

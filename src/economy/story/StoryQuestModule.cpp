@@ -84,12 +84,12 @@ void StoryQuestModule::RegisterStoryQuestToUserData() const {
 
 void StoryQuestModule::PlayStartingDialogue() const {
     if (!m_StartStoryDialogue.empty())
-        OpenDialogue(m_StartStoryDialogue, m_StartDialogueType);
+        OpenDialogueWhenFree(m_StartStoryDialogue, m_StartDialogueType);
 }
 
 void StoryQuestModule::PlayEndingDialogue() const {
     if (!m_EndStoryDialogue.empty())
-        OpenDialogue(m_EndStoryDialogue, m_EndDialogueType);
+        OpenDialogueWhenFree(m_EndStoryDialogue, m_EndDialogueType);
 }
 
 void StoryQuestModule::CompleteQuestAndGetReward() const {

@@ -73,6 +73,8 @@ public:
     // While a field takes text, the host shows the keyboard or the input method near this screen rectangle.
     static void BeginTextInput(Rect field);
     static void EndTextInput();
+    // Whether a field takes text now.
+    static bool IsTakingText();
     // UTF-8 typed or pasted in this frame.
     static const std::string& TypedText();
     // What the input method is still composing.

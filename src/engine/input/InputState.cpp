@@ -205,6 +205,10 @@ void InputFeed::Compose(std::string_view text) {
     });
 }
 
+bool Input::IsTakingText() {
+    return State().m_TextField.has_value();
+}
+
 std::optional<Rect> InputFeed::TextInputField() {
     return State().m_TextField;
 }

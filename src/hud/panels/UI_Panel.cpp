@@ -63,21 +63,24 @@ SceneObject* UI_Panel::CreatePanelObject(PanelEnum ePanel, SceneObject& parent, 
     // No floating message lies across an open panel.
     if (!opened.Get<MessageLift>())
         opened.Add<MessageLift>();
-    ShowTheTopPanelsTitleOnly();
+    ShowTheTopPanelOnly();
     return &opened;
 }
 
-void UI_Panel::ShowTheTopPanelsTitleOnly() const {
-    const SceneObject* top = panelStack.empty() ? nullptr : panelStack.back().panel.Get();
-    for (const Entry& entry : panelStack) {
-        const SceneObject* frame = entry.panel ? entry.panel->Find("Frame") : nullptr;
-        if (!frame)
-            continue;
-        for (SceneObject* child : frame->Children())
-            if (Widget* widget = child->GetWidget(); widget && (child->Name() == "Ribbon" || child->Name() == "Close" ||
-                                                                child->Name().starts_with("Header_")))
-                widget->SetOpacity(entry.panel.Get() == top ? 1.0f : 0.0f);
-    }
+// The top panel is the one drawn last: a screen such as the choice of account keeps itself above those opened later.
+void UI_Panel::ShowTheTopPanelOnly() const {
+    const SceneObject* top = nullptr;
+    for (const Entry& entry : panelStack)
+        if (SceneObject* panel = entry.panel.Get(); panel && panel->IsActive())
+            if (!top || panel->Parent() != top->Parent() || panel->SiblingIndex() > top->SiblingIndex())
+                top = panel;
+    for (const Entry& entry : panelStack)
+        if (Widget* widget = entry.panel ? entry.panel->GetWidget() : nullptr)
+            widget->SetOpacity(entry.panel.Get() == top ? 1.0f : 0.0f);
+}
+
+void UI_Panel::OnAfterAnimation() {
+    ShowTheTopPanelOnly();
 }
 
 UI_Popup* UI_Panel::GetPopup() {
@@ -102,7 +105,7 @@ void UI_Panel::Close(std::vector<Entry>::iterator entry) {
         if (object)
             object->Destroy();
     TogglePanelVisibility(true);
-    ShowTheTopPanelsTitleOnly();
+    ShowTheTopPanelOnly();
     GlobalEvents::SendPopupClosed();
     GlobalEvents::SendReleaseCameraInputEvent();
 }

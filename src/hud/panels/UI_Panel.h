@@ -103,13 +103,16 @@ private:
     };
 
     void Initialise() override { ReportDuplicate(); }
+    // A panel may change the order in which the open ones draw.
+    void OnAfterAnimation() override;
 
     static SceneObject* OpenObject(PanelEnum ePanel, PanelOperationEnum op);
     SceneObject* CreatePanelObject(PanelEnum ePanel, SceneObject& parent, PanelOperationEnum op);
     void Close(std::vector<Entry>::iterator entry);
-    // Only the top panel shows its title ribbon, its close button and its crest: those of a panel below stand above
-    // its frame, where the top panel's own would lie across them.
-    void ShowTheTopPanelsTitleOnly() const;
+    // Only the top panel shows. One below lies under the top one's backdrop, and whatever of it stood beside the top
+    // panel, its title, its buttons or its edges, would read as a part of it. Its own backdrop stays, so the island
+    // lies darker under each panel more.
+    void ShowTheTopPanelOnly() const;
 
     std::vector<Entry> panelStack;
     std::vector<Handle<UI_Loading>> m_LoadingScreens;

@@ -167,7 +167,9 @@ public:
     void OpenChooseAccountPanel(const UserData& cloudData);
     static std::string GenerateUniqueUserID();
     void SetPermanentOffline(bool isOffline) { m_IsPermanentlyOffline = isOffline; }
+    // Once the player is back on the island.
     void DisplayPermanentOfflineModeNotice();
+    void ShowPermanentOfflineModeNotice();
     // NONE unlinks.
     void UserSocialLogin(SocialNetworkEnum type, const std::string& socialId);
     const std::string& GetCurrentUdid(bool /*isUseVendorIdentifier*/ = false) const { return m_CachedDeviceUniqueID; }

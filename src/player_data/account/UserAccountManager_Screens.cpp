@@ -2,6 +2,7 @@
 #include "foundation/Logging.h"
 #include "foundation/text/Global_Localisation.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/panels/PopupQueue.h"
 #include "hud/panels/UI_Panel.h"
 #include "hud/popups/UI_Popup.h"
 #include "player_data/account/UserAccountManager.h"
@@ -44,6 +45,10 @@ void UserAccountManager::OpenChooseAccountPanel(const UserData& cloudData) {
 }
 
 void UserAccountManager::DisplayPermanentOfflineModeNotice() {
+    PopupQueue::Show("permanent offline", {this, &UserAccountManager::ShowPermanentOfflineModeNotice});
+}
+
+void UserAccountManager::ShowPermanentOfflineModeNotice() {
     auto* popup = UI_Panel::Open<UI_Popup>(PanelEnum::UI_Popup);
     if (!popup) {
         Logging::LogError("[DisplayPermanentOfflineModeNotice] Fail to create POPUP.");

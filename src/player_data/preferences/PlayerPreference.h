@@ -41,6 +41,9 @@ public:
     static void SetNotificationInventoryIcon(bool isEnable) { Set("notification_inventory", isEnable); }
     static int GetPirateRareSpawnEncountersCompleted() { return Get("PirateRareSpawnEncountered"); }
     static void SetPirateRareSpawnEncountersCompleted(int count) { Set("PirateRareSpawnEncountered", count); }
+    // Set as the pirates' first speech opens: a raid that is lost, or cut short by a reload, does not bring it again.
+    static bool GetPirateFirstTimeDialogueSeen() { return Get("PirateFirstTimeDialogueSeen") == 1; }
+    static void SetPirateFirstTimeDialogueSeen() { Set("PirateFirstTimeDialogueSeen", 1); }
     // 1 once reaching that achievement stage has been reported to analytics.
     static int GetAchievementReached(std::string_view stageId) { return Get(stageId); }
     static void SetAchievementReached(std::string_view stageId, int state) { Set(stageId, state); }

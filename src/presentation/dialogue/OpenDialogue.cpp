@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/panels/PopupQueue.h"
 #include "presentation/dialogue/UI_DialogueScript.h"
 
 namespace plink {
@@ -18,6 +19,11 @@ UI_DialogueScript* OpenDialogue(const std::string& dialogueKey, int dialogueType
         dialogue->ShowBackground(true);
     }
     return dialogue;
+}
+
+void OpenDialogueWhenFree(const std::string& dialogueKey, int dialogueType) {
+    PopupQueue::Show("dialogue " + dialogueKey,
+                     Callback<>::Unowned([dialogueKey, dialogueType] { OpenDialogue(dialogueKey, dialogueType); }));
 }
 
 } // namespace plink

@@ -10,6 +10,7 @@
 #include "foundation/text/Global_Localisation.h"
 #include "foundation/text/Strings.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/panels/PopupQueue.h"
 #include "hud/top_bar/UI_ProgressBar.h"
 #include "menus/seasonal_shop/UI_SeasonalShopHotButton.h"
 #include "player_data/account/UserAccountManager.h"
@@ -50,10 +51,13 @@ void ShowBanner() {
         Instantiate(Templates::Find(RareEventManager::kBannerPath), PlayerUIManager::Instance()->m_PopupCanvas.Get());
 }
 
-// The key of the dialogue that comes before the banner, or null.
+constexpr const char* kFirstTimeDialogue = "PirateFirstTimeDialogue";
+
+// The key of the dialogue that comes before the banner, or null. A player who has won a raid has heard the first one.
 const char* ChooseDialogue(float repeatChance) {
-    if (PlayerPreference::GetPirateRareSpawnEncountersCompleted() == 0)
-        return "PirateFirstTimeDialogue";
+    if (PlayerPreference::GetPirateRareSpawnEncountersCompleted() == 0 &&
+        !PlayerPreference::GetPirateFirstTimeDialogueSeen())
+        return kFirstTimeDialogue;
     const float draw = Random::Value();
     Logging::Log("Random Pirate Number: " + Strings::ToText(draw));
     return draw < repeatChance ? "PirateRepeatDialogue" : nullptr;
@@ -159,7 +163,8 @@ bool RareEventManager::IsIslandIdle() const {
         (PlayerUIManager::HasInstance() && PlayerUIManager::Instance()->IsFullScreenBlocked()) ||
         (PlinkCameraManager::HasInstance() && PlinkCameraManager::Instance()->m_ViewingTroop) ||
         (UI_SeasonalShopHotButton::HasInstance() && UI_SeasonalShopHotButton::Instance()->IsSeasonalShopOpen());
-    return !isBusy && !m_DialogueHappening && !m_PrestigeCutsceneActive;
+    // Nor while the player has a panel, a menu or a text field open, or something of the game's own waits to be shown.
+    return !isBusy && !m_DialogueHappening && !m_PrestigeCutsceneActive && PopupQueue::MayInterrupt();
 }
 
 void RareEventManager::StartRareEvent() {
@@ -168,7 +173,9 @@ void RareEventManager::StartRareEvent() {
     SoundInterface::Forward(&SoundMusicManager::PlayRareEventBGM);
     const char* dialogue = ChooseDialogue(m_RepeatDialogueChance);
     if (!dialogue || !OpenDialogue(dialogue, kRaidDialogueType))
-        ShowBanner();
+        return ShowBanner();
+    if (dialogue == std::string_view(kFirstTimeDialogue))
+        PlayerPreference::SetPirateFirstTimeDialogueSeen();
 }
 
 void RareEventManager::HandleRareSpawnTutorialComplete(int dialogueType) {

@@ -75,7 +75,7 @@ std::vector<std::string> ShownPopupParts() {
     return parts;
 }
 
-TEST_F(UI_PopupTest, APopupShowsItsPictureOnceAndOnlyTheTopOneItsTitle) {
+TEST_F(UI_PopupTest, APopupShowsItsPictureOnceAndOnlyTheTopOneShows) {
     Hud().CreatePopupWithIcon("UI/UIAssets/UI_POPUP_WATCHVIDEO_GEMS", "Earn Gems!", "", "Yes", "No", nullptr, nullptr);
     EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_GemsWatchAds", "Ribbon"));
 
@@ -83,10 +83,10 @@ TEST_F(UI_PopupTest, APopupShowsItsPictureOnceAndOnlyTheTopOneItsTitle) {
     Hud().CreatePopupWithIcon(Pictures::Find("UI/UIAssets/UI_ICON_GEMS"), "CONFIRM PURCHASE", "", "Yes", "No", nullptr,
                               nullptr);
     EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_ConfirmPurchase", "Icon", "Ribbon"));
-    // The body of the popup below still shows, dimmed; its crest and ribbon do not.
+    // Nothing of the popup below shows, neither its crest nor its picture.
     Hud().CreatePopupWithIcon(Pictures::Find("UI/UIAssets/UI_POPUP_RESETCOOLDOWN"), "COOLDOWN RESET", "", "OK", "NO",
                               nullptr, nullptr);
-    EXPECT_THAT(ShownPopupParts(), ElementsAre("Icon", "Header_ResetCooldown", "Ribbon"));
+    EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_ResetCooldown", "Ribbon"));
 
     Play("tap Cancel");
     EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_ConfirmPurchase", "Icon", "Ribbon"));

@@ -1,0 +1,91 @@
+#include "hud/panels/PopupQueue.h"
+
+#include "engine/input/Input.h"
+#include "foundation/GlobalEvents.h"
+#include "foundation/startup/Global_TransitionManager.h"
+#include "hud/Neighbours.h"
+#include "hud/PlayerUIManager.h"
+#include "hud/menu/UI_BottomSlidingPanel.h"
+#include "hud/panels/UI_Panel.h"
+#include "presentation/dialogue/UI_DialogueScript.h"
+#include "world/raids/RareEventManager.h"
+
+#include <algorithm>
+
+namespace plink {
+
+using namespace hud;
+
+namespace {
+
+bool IsMenuOpen() {
+    if (!PlayerUIManager::HasInstance())
+        return false;
+    const Handle<UI_BottomSlidingPanel>& menu = PlayerUIManager::Instance()->m_BottomSlidingPanel;
+    return menu && menu->m_IsPanelOpen;
+}
+
+bool IsSceneChanging() {
+    return Global_TransitionManager::HasInstance() && (Global_TransitionManager::Instance()->IsSceneLocked() ||
+                                                       Global_TransitionManager::Instance()->IsReloading());
+}
+
+bool IsRaidRunning() {
+    return RareEventManager::HasInstance() && RareEventManager::Instance()->IsEventInProgress();
+}
+
+} // namespace
+
+void PopupQueue::Initialise() {
+    ReportDuplicate();
+    GlobalEvents::OnPrestigeCutsceneStart.Add(this, &PopupQueue::HandleCutsceneStart);
+    GlobalEvents::OnPrestigeCutsceneEnd.Add(this, &PopupQueue::HandleCutsceneEnd);
+}
+
+void PopupQueue::OnDestroy() {
+    GlobalEvents::OnPrestigeCutsceneStart.RemoveAll(this);
+    GlobalEvents::OnPrestigeCutsceneEnd.RemoveAll(this);
+}
+
+void PopupQueue::Show(std::string_view key, Callback<> open) {
+    if (!HasInstance())
+        return open();
+    PopupQueue& queue = *Instance();
+    const auto waiting = std::ranges::find(queue.m_Waiting, key, &Waiting::key);
+    if (waiting != queue.m_Waiting.end())
+        waiting->open = std::move(open);
+    else
+        queue.m_Waiting.push_back({std::string(key), std::move(open)});
+    queue.ShowWaiting();
+}
+
+bool PopupQueue::IsIslandFree() {
+    const bool cutscene = HasInstance() && Instance()->m_CutsceneRunning;
+    const bool viewingTroop = PlinkCameraManager::HasInstance() && IslandCamera().m_ViewingTroop;
+    return !UI_Panel::CoversIsland() && !UI_DialogueScript::IsAnyOpen() && !Input::IsTakingText() && !IsMenuOpen() &&
+           CurrentCameraMode() == CameraMode::STATIC && !viewingTroop && !IsSceneChanging() && !IsRaidRunning() &&
+           !cutscene;
+}
+
+bool PopupQueue::MayInterrupt() {
+    return IsIslandFree() && (!HasInstance() || Instance()->IsEmpty());
+}
+
+bool PopupQueue::IsWaiting(std::string_view key) const {
+    return std::ranges::find(m_Waiting, key, &Waiting::key) != m_Waiting.end();
+}
+
+void PopupQueue::OnFrame() {
+    ShowWaiting();
+}
+
+// One that opens nothing, because what it would show is gone by now, lets the next one come in the same frame.
+void PopupQueue::ShowWaiting() {
+    while (!m_Waiting.empty() && IsIslandFree()) {
+        const Callback<> open = std::move(m_Waiting.front().open);
+        m_Waiting.pop_front();
+        open();
+    }
+}
+
+} // namespace plink

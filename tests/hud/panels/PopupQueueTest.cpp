@@ -1,0 +1,78 @@
+#include "hud/HudTest.h"
+
+#include "engine/input/Input.h"
+#include "hud/panels/PopupQueue.h"
+#include "presentation/dialogue/OpenDialogue.h"
+
+namespace plink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PopupQueueTest : public HudTest {
+protected:
+    // Notes its name and opens a message box with that title.
+    Callback<> OpenBox(const std::string& title) {
+        return {&m_Journal, [this, title] {
+                    m_Journal.entries.push_back(title);
+                    Hud().CreatePopupOneButton(title, "", "OK", nullptr, false);
+                }};
+    }
+};
+
+TEST_F(PopupQueueTest, EachWaitsForTheOneBeforeAndComesInItsOrderOnce) {
+    Play("tap Settings");
+    PopupQueue::Show("first", OpenBox("FIRST"));
+    PopupQueue::Show("second", OpenBox("SECOND"));
+    // Asked for again, the first keeps its place and opens once.
+    PopupQueue::Show("first", OpenBox("FIRST AGAIN"));
+    PopupQueue::Show("nothing", m_Journal.Note("opened nothing"));
+    PopupQueue::Show("last", OpenBox("LAST"));
+    Play("wait 1");
+    EXPECT_THAT(m_Journal.Take(), IsEmpty());
+    EXPECT_FALSE(PopupQueue::MayInterrupt());
+
+    Play("back\n wait 0.1\n see \"FIRST AGAIN\"");
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("FIRST AGAIN"));
+    Play("tap OK\n wait 0.1\n see \"SECOND\"");
+    // One that shows nothing lets the next come at once.
+    Play("tap OK\n wait 0.1\n see \"LAST\"");
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("SECOND", "opened nothing", "LAST"));
+    Play("tap OK\n wait 0.1");
+    EXPECT_TRUE(PopupQueue::MayInterrupt());
+    EXPECT_TRUE(PopupQueue::Instance()->IsEmpty());
+}
+
+TEST_F(PopupQueueTest, WaitsForTheMenuAModeATextFieldAndADialogue) {
+    const auto check = [this](const std::string& what, const std::string& hold, const std::string& release) {
+        Play(hold);
+        PopupQueue::Show("box", OpenBox("WAITED"));
+        Play("wait 1");
+        EXPECT_THAT(m_Journal.Take(), IsEmpty()) << what;
+        Play(release + "\n wait 0.5\n see \"WAITED\"\n tap OK");
+        EXPECT_THAT(m_Journal.Take(), ElementsAre("WAITED")) << what;
+    };
+    check("the menu", "tap MenuArrow", "back");
+    check("the photo mode", "tap PictureMode", "back");
+    check("the edit mode", "tap EditMode", "tap Back");
+
+    // A field that takes text, wherever it is.
+    Input::BeginTextInput(Rect{{0, 0}, {100, 40}});
+    PopupQueue::Show("box", OpenBox("TYPED"));
+    Play("wait 1");
+    EXPECT_THAT(m_Journal.Take(), IsEmpty());
+    Input::EndTextInput();
+    Play("wait 0.1\n see \"TYPED\"\n tap OK");
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("TYPED"));
+
+    OpenDialogue("TutorialTroop", 40);
+    PopupQueue::Show("box", OpenBox("AFTER THE TALK"));
+    Play("wait 1");
+    EXPECT_THAT(m_Journal.Take(), IsEmpty());
+    Play("tap-while Dialogue\n wait 0.5\n see \"AFTER THE TALK\"");
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("AFTER THE TALK"));
+}
+
+} // namespace
+} // namespace plink
