@@ -142,7 +142,8 @@ void RareEventManager::OnFrame() {
         RestoreHud();
         break;
     }
-    m_TimeElapsed += Time::Delta();
+    // The wait for the next raid is the clock's, so a frame that stalls for a few seconds counts them all.
+    m_TimeElapsed += Time::ClockDelta();
 }
 
 bool RareEventManager::IsEventInProgress() const {

@@ -205,6 +205,15 @@ TEST_F(RaidTest, TheWindowsClockOutlastsARestart) {
     EXPECT_TRUE(RunUntil([] { return State() == RARE_EVENT_WAITINGFORBANNER; }, 1.5));
 }
 
+TEST_F(RaidTest, AStallOfAFewSecondsCountsTowardTheNextRaid) {
+    Play("raids on");
+    Raids().m_RandomSpawnTime = 1000.0f;
+    const float before = Raids().m_TimeElapsed;
+    Play("stall 5");
+    EXPECT_GE(Raids().m_TimeElapsed, before + 5.0f);
+    EXPECT_LT(Raids().m_TimeElapsed, before + 5.5f);
+}
+
 TEST_F(RaidTest, EveryHQLevelHasItsBandOfPirates) {
     for (int level = 1; level < 5000; ++level) {
         Account().m_UserData.m_Level = level;
