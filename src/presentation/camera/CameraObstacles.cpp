@@ -197,8 +197,11 @@ void CameraObstacles::Tree::Take(const SceneObject& object, float standOff) {
 // Colliders leave the running set in place and join it at its end, so the ones known are met again in their order.
 void CameraObstacles::FollowColliders() {
     const std::span<Collider* const> running = RunningSet<Collider>::All();
-    if (std::ranges::equal(m_Colliders, running, {}, [](const Running& known) { return known.source.collider.Get(); }))
+    // The count starts again with another engine, whose colliders none of those known can be.
+    if (RunningSet<Collider>::Changes() == m_ColliderChanges && running.size() == m_Colliders.size() &&
+        (running.empty() || m_Colliders.back().source.collider))
         return;
+    m_ColliderChanges = RunningSet<Collider>::Changes();
     std::erase_if(m_Colliders, [](const Running& known) { return !known.source.collider; });
     m_NextColliders.clear();
     std::size_t next = 0;

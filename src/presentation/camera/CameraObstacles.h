@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Handle.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -116,6 +117,8 @@ private:
     // Every running collider, in the order in which they run.
     std::vector<Running> m_Colliders;
     std::vector<Running> m_NextColliders;
+    // How often colliders had started or stopped running when they were last followed.
+    std::uint64_t m_ColliderChanges = 0;
     // The island skin that was shown, and the objects of the skins among which it was found.
     int m_IslandSkin = -1;
     std::vector<Handle<const SceneObject>> m_Skins;
