@@ -18,18 +18,24 @@ protected:
         return Allocations::Count() - before;
     }
 
+    // The driver draws only for a screenshot, so frames that draw are run here.
+    void Idle(double seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrameSeconds); ++frame)
+            AllocationsOfAFrame();
+    }
+
     DrawList m_Drawn;
 };
 
 // A new player's island, left alone, once the lists that frames reuse have grown to their size: a frame that pays
-// nothing allocates nothing, with nothing showing over the island and after a message has come and gone.
+// nothing allocates nothing, with nothing showing over the island, while a message floats over it, and after a panel
+// and the message have come and gone.
 TEST_F(IdleFrameTest, AFrameThatPaysNothingAllocatesNothing) {
-    constexpr int kFrames = 600;
     Play("skip-tutorial");
-    const auto expectNone = [&](std::string_view when) {
+    const auto expectNone = [&](std::string_view when, int frames) {
         int measured = 0;
         std::int64_t allocations = 0, allocatingFrames = 0;
-        for (int frame = 0; frame < kFrames; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             const PlinkNumber rudar = UserAccountManager::Instance()->GetRudar();
             const std::int64_t made = AllocationsOfAFrame();
             if (UserAccountManager::Instance()->GetRudar() != rudar)
@@ -38,17 +44,22 @@ TEST_F(IdleFrameTest, AFrameThatPaysNothingAllocatesNothing) {
             allocations += made;
             allocatingFrames += made > 0 ? 1 : 0;
         }
-        EXPECT_GT(measured, kFrames / 2) << when << ": the island earns by itself";
+        EXPECT_GT(measured, frames / 2) << when << ": the island earns by itself";
         EXPECT_EQ(allocations, 0) << when << ": in " << allocatingFrames << " of " << measured << " frames";
     };
-    for (int frame = 0; frame < 60 * 30; ++frame)
-        AllocationsOfAFrame();
-    expectNone("the idle island");
+    Idle(60.0);
+    expectNone("the idle island", 600);
 
-    Play("tap Settings\n wait 1\n back\n wait 1");
+    // Once it has popped in and been drawn.
     PlayerUIManager::Instance()->AddErrorMessage("Task completed!", false);
-    Play("wait 5");
-    expectNone("after a panel and a message");
+    Idle(1.0);
+    expectNone("a message showing", 30);
+
+    Play("tap Settings");
+    Idle(1.0);
+    Play("back");
+    Idle(4.0);
+    expectNone("after a panel and a message", 600);
 }
 
 } // namespace
