@@ -34,9 +34,9 @@ bool operator==(const Bounds& a, const Bounds& b) {
 } // namespace
 
 CameraObstacle::CameraObstacle(const Bounds& box, const Mat4& world, float standOff)
-    : m_Box(box), m_ToLocal(glm::inverse(world)),
+    : m_Center(world * Vec4(box.Center(), 1.0f)), m_Box(box), m_ToLocal(glm::inverse(world)),
       m_Scale(glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))),
-      m_StandOff(standOff), m_Center(world * Vec4(box.Center(), 1.0f)), m_Radius(0.0f) {
+      m_StandOff(standOff) {
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 local((corner & 1 ? box.max : box.min).x, (corner & 2 ? box.max : box.min).y,
                          (corner & 4 ? box.max : box.min).z);
@@ -45,14 +45,14 @@ CameraObstacle::CameraObstacle(const Bounds& box, const Mat4& world, float stand
 }
 
 std::optional<std::pair<float, float>> CameraObstacle::Crossing(Vec3 from, Vec3 direction, float margin) const {
-    if (m_Scale.x <= 0.0f || m_Scale.y <= 0.0f || m_Scale.z <= 0.0f)
-        return std::nullopt;
     // The margin moves each corner by at most its length along each of the box's three axes, and a little more than
     // rounding can take keeps a line that only touches it.
     const float reach = (m_Radius + 3.0f * margin) * (1.0f + kRounding) + kRounding;
     const Vec3 toCenter = m_Center - from;
     const float along = glm::dot(toCenter, direction);
     if (glm::dot(toCenter, toCenter) - along * along / glm::dot(direction, direction) > reach * reach)
+        return std::nullopt;
+    if (m_Scale.x <= 0.0f || m_Scale.y <= 0.0f || m_Scale.z <= 0.0f)
         return std::nullopt;
     // The direction is not normalised again, so that distances along the local line are world distances.
     const Vec3 origin(m_ToLocal * Vec4(from, 1.0f));

@@ -29,14 +29,15 @@ public:
     float StandOff() const { return m_StandOff; }
 
 private:
+    // A ball around it in the world, so that most lines are seen to miss it at a glance. It comes first, so that a
+    // glance reads no more than the start of it.
+    Vec3 m_Center;
+    float m_Radius = 0.0f;
     Bounds m_Box;
     Mat4 m_ToLocal;
     // World units for each unit of the box along each of its axes.
     Vec3 m_Scale;
     float m_StandOff;
-    // A ball around it in the world, so that most lines are seen to miss it at a glance.
-    Vec3 m_Center;
-    float m_Radius;
 };
 
 // How near to the anchor the camera may stand along a direction, and how far: nearer, it would be inside an obstacle
