@@ -242,6 +242,7 @@ private:
     // Each adds to the list what the one above of the same name returns.
     void AddMessageRects(std::vector<Rect>& rects) const;
     void AddTouchableHudRects(std::vector<Rect>& rects) const;
+    void AddAreasForNoMessage(std::vector<Rect>& areas) const;
     static constexpr std::size_t kSwitchedCanvasCount = 7;
 
     void Initialise() override;

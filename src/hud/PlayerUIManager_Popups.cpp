@@ -278,15 +278,25 @@ void PlayerUIManager::AddTouchableHudRects(std::vector<Rect>& rects) const {
 }
 
 std::vector<Rect> PlayerUIManager::AreasForNoMessage() const {
-    if (!UI_Panel::HasInstance() || !UI_Panel::Instance()->IsPopUpShowing())
-        return TouchableHudRects();
     std::vector<Rect> areas;
-    for (const UI_Panel::Area& area : UI_Panel::Instance()->ShownAreas())
+    AddAreasForNoMessage(areas);
+    return areas;
+}
+
+// The open panels' areas are left in the scratch lists, for the messages' place beneath the top one.
+void PlayerUIManager::AddAreasForNoMessage(std::vector<Rect>& areas) const {
+    std::vector<UI_Panel::Area>& panels = Local<MessageScratch>().panels;
+    panels.clear();
+    if (!UI_Panel::HasInstance() || !UI_Panel::Instance()->IsPopUpShowing()) {
+        AddTouchableHudRects(areas);
+        return;
+    }
+    UI_Panel::Instance()->ShownAreas(panels);
+    for (const UI_Panel::Area& area : panels)
         areas.push_back(area.frame);
     if (m_BottomSlidingPanel && m_BottomSlidingPanel->m_IsPanelOpen && m_BottomSlidingPanel->m_Frame &&
         m_BottomSlidingPanel->m_Frame->Owner().IsActive())
         areas.push_back(m_BottomSlidingPanel->m_Frame->ScreenRect());
-    return areas;
 }
 
 // The messages stand in the first band of the screen, nearest the one they like best, that lies across no HUD control
@@ -321,20 +331,10 @@ void PlayerUIManager::PlaceMessages() {
             }
             room.height = std::max(room.height, top - bottom);
         }
-        // As AreasForNoMessage gives them.
-        if (UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing()) {
-            UI_Panel::Instance()->ShownAreas(scratch.panels);
-            for (const UI_Panel::Area& area : scratch.panels)
-                room.taken.push_back(area.frame);
-            if (m_BottomSlidingPanel && m_BottomSlidingPanel->m_IsPanelOpen && m_BottomSlidingPanel->m_Frame &&
-                m_BottomSlidingPanel->m_Frame->Owner().IsActive())
-                room.taken.push_back(m_BottomSlidingPanel->m_Frame->ScreenRect());
-            if (!scratch.panels.empty()) {
-                room.panel = scratch.panels.back().frame;
-                room.title = scratch.panels.back().title;
-            }
-        } else {
-            AddTouchableHudRects(room.taken);
+        AddAreasForNoMessage(room.taken);
+        if (!scratch.panels.empty()) {
+            room.panel = scratch.panels.back().frame;
+            room.title = scratch.panels.back().title;
         }
     }
     if (m_MessageRoom && *m_MessageRoom == room)
