@@ -85,8 +85,8 @@ void PlayerUIManager::OnEnable() {
     FloatingTextFXScript::KeepClearOf([](std::vector<Rect>& areas) {
         if (!HasInstance())
             return;
-        for (const std::vector<Rect>& rects : {Instance()->MessageRects(), Instance()->TouchableHudRects()})
-            areas.insert(areas.end(), rects.begin(), rects.end());
+        Instance()->AddMessageRects(areas);
+        Instance()->AddTouchableHudRects(areas);
     });
     GlobalEvents::SendPlayerUIManagerLoaded();
 }
@@ -106,7 +106,9 @@ void PlayerUIManager::OnFrame() {
     if (Input::WasKeyPressed(Key::Escape))
         HandleBackKey();
     ShowStorageProblems();
-    PlaceMessages();
+    // The place of messages that show follows the HUD; a new one finds its own.
+    if (HasMessages())
+        PlaceMessages();
     if (!m_PlayerDataLoaded || !PlayerPreference::IsTutorialFinished())
         return;
     if (MailManager::HasInstance())

@@ -239,6 +239,11 @@ public:
 
 private:
     void PlaceMessages();
+    bool HasMessages() const;
+    // Each adds to the list what the one above of the same name returns.
+    void AddMessageRects(std::vector<Rect>& rects) const;
+    void AddTouchableHudRects(std::vector<Rect>& rects) const;
+    void AddAreasForNoMessage(std::vector<Rect>& areas) const;
     static constexpr std::size_t kSwitchedCanvasCount = 7;
 
     void Initialise() override;
@@ -304,6 +309,22 @@ private:
     // Where the messages stand now: their top, as a share of the screen's height from its bottom, and their width in
     // canvas units.
     Vec2 m_MessagePlace{0.0f};
+    // All that the messages' place depends on, in screen pixels. It is worked out again only once this changes.
+    struct MessageRoom {
+        Vec2 screen{0.0f};
+        float unit = 0.0f;
+        // What the messages that show take, or one of them.
+        float height = 0.0f;
+        std::vector<Rect> taken;
+        // The top panel's frame and title, while panels are open.
+        std::optional<Rect> panel, title;
+
+        bool operator==(const MessageRoom&) const = default;
+        Vec2 BestPlace() const;
+    };
+    std::optional<MessageRoom> m_MessageRoom;
+    // The next one, kept with the lists that it has grown.
+    MessageRoom m_NextMessageRoom;
 
     bool m_PlayerDataLoaded = false;
     bool m_IsSceneLoaded = false;

@@ -1,6 +1,7 @@
 #include "hud/PlayerUIManager.h"
 
 #include "economy/income/RudarGenerationManager.h"
+#include "engine/core/Local.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -33,6 +34,13 @@ constexpr float kMessageRoom = 0.06f;
 constexpr float kMessageGap = 0.01f;
 // In canvas units, at the most.
 constexpr float kMessageWidth = 800.0f;
+
+// Lists that placing the messages fills anew each time, kept so that it allocates nothing once they have grown.
+struct MessageScratch {
+    std::vector<Rect> pills;
+    std::vector<UI_Panel::Area> panels;
+    std::vector<float> tops;
+};
 
 constexpr const char* kOkText = "MENU_REWARDS_OK";
 constexpr const char* kYesText = "POPUP_CONFIRMPURCHASE_BUTTON_YES";
@@ -211,6 +219,9 @@ void PlayerUIManager::ShowStorageProblems() {
 }
 
 void PlayerUIManager::AddErrorMessage(const std::string& newMessageText, bool playSound) {
+    // While none shows, the messages' place is left as it was: the first one finds its room now.
+    if (!HasMessages())
+        PlaceMessages();
     UI_ErrorMessage* message = Instantiate(m_ErrorMessageTemplate, m_ErrorParent.Get())->Get<UI_ErrorMessage>();
     message->Init(newMessageText);
     std::erase(m_ErrorMessages, Handle<UI_ErrorMessage>());
@@ -226,21 +237,32 @@ void PlayerUIManager::LiftMessages(bool lifted) {
     CheckIfOverMaxMessages();
 }
 
+bool PlayerUIManager::HasMessages() const {
+    return std::ranges::any_of(m_ErrorMessages, [](const Handle<UI_ErrorMessage>& message) { return bool(message); });
+}
+
 std::vector<Rect> PlayerUIManager::MessageRects() const {
     std::vector<Rect> rects;
-    for (const Handle<UI_ErrorMessage>& message : m_ErrorMessages) {
-        const SceneObject* pill = message ? message->Owner().Find("Pill") : nullptr;
-        if (Widget* widget = pill && pill->IsActive() ? pill->GetWidget() : nullptr)
-            if (const Rect rect = widget->ScreenRect(); !rect.IsEmpty())
-                rects.push_back(rect);
-    }
+    AddMessageRects(rects);
     return rects;
+}
+
+void PlayerUIManager::AddMessageRects(std::vector<Rect>& rects) const {
+    for (const Handle<UI_ErrorMessage>& message : m_ErrorMessages)
+        if (Widget* pill = message ? message->Pill() : nullptr; pill && pill->Owner().IsActive())
+            if (const Rect rect = pill->ScreenRect(); !rect.IsEmpty())
+                rects.push_back(rect);
 }
 
 std::vector<Rect> PlayerUIManager::TouchableHudRects() const {
     std::vector<Rect> rects;
+    AddTouchableHudRects(rects);
+    return rects;
+}
+
+void PlayerUIManager::AddTouchableHudRects(std::vector<Rect>& rects) const {
     if (UI_Panel::CoversIsland())
-        return rects;
+        return;
     const auto add = [&](Widget* widget) {
         if (widget && widget->Owner().IsActive())
             if (const Rect rect = widget->ScreenRect(); !rect.IsEmpty())
@@ -251,7 +273,7 @@ std::vector<Rect> PlayerUIManager::TouchableHudRects() const {
         std::optional<Rect> whole;
         const auto visit = [&](const auto& self, const SceneObject& object) -> void {
             // The tutorial's hand, which may hang on a button, takes no touches.
-            if (!object.IsActive() || object.Get<TutorialPointer>())
+            if (!object.IsActive() || TutorialPointer::IsShownHand(object))
                 return;
             if (Widget* widget = object.GetWidget())
                 if (const Rect rect = widget->ScreenRect(); !rect.IsEmpty())
@@ -270,113 +292,141 @@ std::vector<Rect> PlayerUIManager::TouchableHudRects() const {
         add(m_TopBar->Owner().GetWidget());
     if (m_UICurrencyDisplay)
         addWhole(m_UICurrencyDisplay->Owner());
-    for (const Handle<UI_Button>& button : {m_CameraModeButton, m_ResetCameraButton, m_EditModeButton})
-        if (button)
-            addWhole(button->Owner());
+    for (const Handle<UI_Button>* button : {&m_CameraModeButton, &m_ResetCameraButton, &m_EditModeButton})
+        if (*button)
+            addWhole((*button)->Owner());
     if (m_BoostButtons)
         addWhole(m_BoostButtons->Owner());
     if (m_BottomSlidingPanel) {
         add(m_BottomSlidingPanel->m_Frame.Get());
         add(m_BottomSlidingPanel->m_CatSelectionBar.Get());
     }
-    return rects;
 }
 
 std::vector<Rect> PlayerUIManager::AreasForNoMessage() const {
-    if (!UI_Panel::HasInstance() || !UI_Panel::Instance()->IsPopUpShowing())
-        return TouchableHudRects();
     std::vector<Rect> areas;
-    for (const UI_Panel::Area& area : UI_Panel::Instance()->ShownAreas())
+    AddAreasForNoMessage(areas);
+    return areas;
+}
+
+// The open panels' areas are left in the scratch lists, for the messages' place beneath the top one.
+void PlayerUIManager::AddAreasForNoMessage(std::vector<Rect>& areas) const {
+    std::vector<UI_Panel::Area>& panels = Local<MessageScratch>().panels;
+    panels.clear();
+    if (!UI_Panel::HasInstance() || !UI_Panel::Instance()->IsPopUpShowing()) {
+        AddTouchableHudRects(areas);
+        return;
+    }
+    UI_Panel::Instance()->ShownAreas(panels);
+    for (const UI_Panel::Area& area : panels)
         areas.push_back(area.frame);
     if (m_BottomSlidingPanel && m_BottomSlidingPanel->m_IsPanelOpen && m_BottomSlidingPanel->m_Frame &&
         m_BottomSlidingPanel->m_Frame->Owner().IsActive())
         areas.push_back(m_BottomSlidingPanel->m_Frame->ScreenRect());
-    return areas;
 }
 
 // The messages stand in the first band of the screen, nearest the one they like best, that lies across no HUD control
 // (on the main screen) or no open panel and no open menu (while panels are open, since all else lies dimmed below
 // them then). Over the island they like to stand high up; with panels open, just below the top one. Failing a free
 // band, they narrow between the buttons down the sides, and then, under a panel, stand inside its frame just below
-// its title.
+// its title. They are placed anew only when something of that has changed.
 void PlayerUIManager::PlaceMessages() {
     if (!m_ErrorParent)
         return;
-    const Vec2 screen = Screen::Size();
-    const float unit = Canvas::PixelsPerUnit();
-    Vec2 place{kMessageHeight, kMessageWidth};
-    if (screen.x > 0.0f && screen.y > 0.0f && unit > 0.0f) {
-        const float gap = kMessageGap * screen.y;
+    MessageRoom& room = m_NextMessageRoom;
+    room.screen = Screen::Size();
+    room.unit = Canvas::PixelsPerUnit();
+    room.height = 0.0f;
+    room.taken.clear();
+    room.panel.reset();
+    room.title.reset();
+    const Vec2 screen = room.screen;
+    const float unit = room.unit;
+    const bool onScreen = screen.x > 0.0f && screen.y > 0.0f && unit > 0.0f;
+    if (onScreen) {
         // The messages that show, or one if none does: a new one must find room where they stand.
-        float height = kMessageRoom * screen.y - 2.0f * gap;
-        if (const std::vector<Rect> pills = MessageRects(); !pills.empty()) {
-            float top = pills.front().max.y, bottom = pills.front().min.y;
-            for (const Rect& pill : pills) {
+        auto& scratch = Local<MessageScratch>();
+        scratch.pills.clear();
+        AddMessageRects(scratch.pills);
+        room.height = kMessageRoom * screen.y - 2.0f * kMessageGap * screen.y;
+        if (!scratch.pills.empty()) {
+            float top = scratch.pills.front().max.y, bottom = scratch.pills.front().min.y;
+            for (const Rect& pill : scratch.pills) {
                 top = std::max(top, pill.max.y);
                 bottom = std::min(bottom, pill.min.y);
             }
-            height = std::max(height, top - bottom);
+            room.height = std::max(room.height, top - bottom);
         }
-
-        const std::vector<Rect> taken = AreasForNoMessage();
-        std::optional<UI_Panel::Area> topPanel;
-        float liked = kMessageHeight * screen.y;
-        if (UI_Panel::HasInstance() && UI_Panel::Instance()->IsPopUpShowing())
-            if (const std::vector<UI_Panel::Area> panels = UI_Panel::Instance()->ShownAreas(); !panels.empty()) {
-                topPanel = panels.back();
-                liked = topPanel->frame.min.y - gap;
-            }
-
-        const auto isFree = [&](float top, float left, float right, const Rect* except) {
-            const Rect band{{left, top - height}, {right, top}};
-            if (band.min.y < gap || band.max.y > screen.y - gap * 0.5f || band.Size().x <= 0.0f)
-                return false;
-            return std::ranges::none_of(
-                taken, [&](const Rect& rect) { return (!except || !(rect == *except)) && rect.Overlaps(band); });
-        };
-        const auto findTop = [&](float left, float right) -> std::optional<float> {
-            std::vector<float> tops{liked, screen.y - gap};
-            for (const Rect& rect : taken) {
-                tops.push_back(rect.min.y - gap);
-                tops.push_back(rect.max.y + gap + height);
-            }
-            std::ranges::sort(tops, {}, [&](float top) { return std::abs(top - liked); });
-            for (const float top : tops)
-                if (isFree(top, left, right, nullptr))
-                    return top;
-            return std::nullopt;
-        };
-
-        const float widest = std::min(kMessageWidth * unit, screen.x - 2.0f * gap);
-        float width = widest;
-        std::optional<float> top = findTop((screen.x - width) * 0.5f, (screen.x + width) * 0.5f);
-        if (!top) {
-            // Between whatever stands down the screen's sides, the same on either side.
-            float side = 0.0f;
-            for (const Rect& rect : taken) {
-                if (rect.max.x < screen.x * 0.5f)
-                    side = std::max(side, rect.max.x);
-                else if (rect.min.x > screen.x * 0.5f)
-                    side = std::max(side, screen.x - rect.min.x);
-            }
-            width = std::min(widest, screen.x - 2.0f * (side + gap));
-            top = findTop((screen.x - width) * 0.5f, (screen.x + width) * 0.5f);
+        AddAreasForNoMessage(room.taken);
+        if (!scratch.panels.empty()) {
+            room.panel = scratch.panels.back().frame;
+            room.title = scratch.panels.back().title;
         }
-        if (!top && topPanel && topPanel->title) {
-            width = std::min(widest, topPanel->frame.Size().x - 2.0f * gap);
-            const float inside = topPanel->title->min.y - gap;
-            const float left = (screen.x - width) * 0.5f;
-            if (isFree(inside, left, left + width, &topPanel->frame))
-                top = inside;
-        }
-        if (!top)
-            width = widest;
-        place = {top.value_or(liked) / screen.y, width / unit};
     }
+    if (m_MessageRoom && *m_MessageRoom == room)
+        return;
+    if (!m_MessageRoom)
+        m_MessageRoom.emplace();
+    std::swap(*m_MessageRoom, room);
+    const Vec2 place = onScreen ? m_MessageRoom->BestPlace() : Vec2{kMessageHeight, kMessageWidth};
     if (place == m_MessagePlace)
         return;
     m_MessagePlace = place;
     m_ErrorParent->GetWidget()->Place(At::Point({0.5f, place.x}, place.y, 0).Pivoted(0.5f, 1.0f));
+}
+
+// The top of the band, as a share of the screen's height from its bottom, and its width in canvas units.
+Vec2 PlayerUIManager::MessageRoom::BestPlace() const {
+    const float gap = kMessageGap * screen.y;
+    const float liked = panel ? panel->min.y - gap : kMessageHeight * screen.y;
+    const auto isFree = [&](float top, float left, float right, const Rect* except) {
+        const Rect band{{left, top - height}, {right, top}};
+        if (band.min.y < gap || band.max.y > screen.y - gap * 0.5f || band.Size().x <= 0.0f)
+            return false;
+        return std::ranges::none_of(
+            taken, [&](const Rect& rect) { return (!except || !(rect == *except)) && rect.Overlaps(band); });
+    };
+    std::vector<float>& tops = Local<MessageScratch>().tops;
+    const auto findTop = [&](float left, float right) -> std::optional<float> {
+        tops.clear();
+        tops.push_back(liked);
+        tops.push_back(screen.y - gap);
+        for (const Rect& rect : taken) {
+            tops.push_back(rect.min.y - gap);
+            tops.push_back(rect.max.y + gap + height);
+        }
+        std::ranges::sort(tops, {}, [&](float top) { return std::abs(top - liked); });
+        for (const float top : tops)
+            if (isFree(top, left, right, nullptr))
+                return top;
+        return std::nullopt;
+    };
+
+    const float widest = std::min(kMessageWidth * unit, screen.x - 2.0f * gap);
+    float width = widest;
+    std::optional<float> top = findTop((screen.x - width) * 0.5f, (screen.x + width) * 0.5f);
+    if (!top) {
+        // Between whatever stands down the screen's sides, the same on either side.
+        float side = 0.0f;
+        for (const Rect& rect : taken) {
+            if (rect.max.x < screen.x * 0.5f)
+                side = std::max(side, rect.max.x);
+            else if (rect.min.x > screen.x * 0.5f)
+                side = std::max(side, screen.x - rect.min.x);
+        }
+        width = std::min(widest, screen.x - 2.0f * (side + gap));
+        top = findTop((screen.x - width) * 0.5f, (screen.x + width) * 0.5f);
+    }
+    if (!top && panel && title) {
+        width = std::min(widest, panel->Size().x - 2.0f * gap);
+        const float inside = title->min.y - gap;
+        const float left = (screen.x - width) * 0.5f;
+        if (isFree(inside, left, left + width, &*panel))
+            top = inside;
+    }
+    if (!top)
+        width = widest;
+    return {top.value_or(liked) / screen.y, width / unit};
 }
 
 void PlayerUIManager::RemoveMessageFromList(const UI_ErrorMessage& errorMessage) {

@@ -150,6 +150,12 @@ std::vector<std::string> UI_Panel::PanelNames() const {
 
 std::vector<UI_Panel::Area> UI_Panel::ShownAreas() const {
     std::vector<Area> areas;
+    ShownAreas(areas);
+    return areas;
+}
+
+void UI_Panel::ShownAreas(std::vector<Area>& areas) const {
+    areas.clear();
     for (const Entry& entry : panelStack) {
         if (!entry.panel || !entry.panel->IsActive())
             continue;
@@ -170,7 +176,6 @@ std::vector<UI_Panel::Area> UI_Panel::ShownAreas() const {
         }
         areas.push_back(area);
     }
-    return areas;
 }
 
 SceneObject* UI_Panel::GetFirstDarkenedObject() const {

@@ -76,6 +76,8 @@ public:
     };
     // Those of the panels that show, from the bottom up.
     std::vector<Area> ShownAreas() const;
+    // The same into a list that is kept, for a caller in every frame.
+    void ShownAreas(std::vector<Area>& areas) const;
     // The top panel, or null.
     SceneObject* TopPanel() const { return panelStack.empty() ? nullptr : panelStack.back().panel.Get(); }
     // The top panel's backdrop, or null.

@@ -20,7 +20,9 @@ void UI_ErrorMessage::Build(SceneObject& root) {
     Image& pill = AddCard({row, "Pill", At::Center(kFit, kFit)}, Surface::Pill);
     pill.SetLayout(Layout::Row(0).Padded(kPadding));
     AddPopIn(pill.Owner());
-    root.Add<UI_ErrorMessage>().m_Text =
+    auto& message = root.Add<UI_ErrorMessage>();
+    message.m_Pill = pill;
+    message.m_Text =
         UI_TextmeshWithUnderlay::On(AddLabel({pill, "Text", At::Center(kFit, kFit)}, kOverIsland.Sized(36)));
 }
 

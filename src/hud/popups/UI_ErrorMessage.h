@@ -7,6 +7,7 @@
 namespace plink {
 
 class UI_TextmeshWithUnderlay;
+class Widget;
 
 // A short message that floats over the screen for a few seconds, fades and destroys itself.
 class UI_ErrorMessage : public Component {
@@ -14,6 +15,8 @@ public:
     static void Build(SceneObject& root);
 
     void Init(const std::string& newMessageText);
+    // The pill that holds the text: what shows of it.
+    Widget* Pill() const { return m_Pill.Get(); }
 
     // Seconds until it starts to fade.
     float m_DisplayTimeRemaining = 3.0f;
@@ -22,6 +25,7 @@ private:
     void OnFrame() override;
 
     Handle<UI_TextmeshWithUnderlay> m_Text;
+    Handle<Widget> m_Pill;
     // The share of its opacity that it loses in a frame; it grows as the fade goes on.
     float lerpAmount = 0.0f;
 };

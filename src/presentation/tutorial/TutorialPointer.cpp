@@ -2,6 +2,7 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/core/Time.h"
+#include "engine/scene/RunningSet.h"
 #include "engine/ui/kit/Kit.h"
 #include "presentation/dialogue/UI_DialogueScript.h"
 
@@ -36,6 +37,19 @@ void TutorialPointer::Build(SceneObject& root) {
     pointer.m_Wrist = AddGroup({root, "Wrist"}).Owner();
     const Placement hand = At::Center(kHandSize, kHandSize).Pivoted(kFingertip.x, kFingertip.y);
     pointer.m_Hand = AddIcon({*pointer.m_Wrist, "Hand", hand}, "UI/UIAssets/Tutorial/Hand");
+}
+
+bool TutorialPointer::IsShownHand(const SceneObject& object) {
+    return std::ranges::any_of(RunningSet<TutorialPointer>::All(),
+                               [&object](const TutorialPointer* hand) { return &hand->Owner() == &object; });
+}
+
+void TutorialPointer::OnEnable() {
+    RunningSet<TutorialPointer>::Join(this);
+}
+
+void TutorialPointer::OnDisable() {
+    RunningSet<TutorialPointer>::Leave(this);
 }
 
 void TutorialPointer::OnAnimate() {

@@ -19,8 +19,12 @@ public:
     ScrollView* HidingList() const;
     // Smaller, and reaching in from the right onto the thing's right side, so that a caption under it stays readable.
     void ReachFromTheRight(bool fromTheRight);
+    // Whether the object is a hand that shows now, without a search of its components.
+    static bool IsShownHand(const SceneObject& object);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnAnimate() override;
 
     Handle<Canvas> m_Canvas;
