@@ -43,7 +43,7 @@ BuildingPlacementSettings& AddPlacement(SceneObject& building, int tiles) {
     return placement;
 }
 
-// Each building has its own pace, so that neighbours do not move as one.
+// Each building has its own pace, so that neighbours neither move nor sound as one.
 void AddIdleMovement(SceneObject& building) {
     auto& animator = building.Add<Animator>();
     animator.AddState("Idle", AnimationClip::Load("building_idle"));
@@ -65,9 +65,9 @@ void BuildBuilding(SceneObject& building, const ItemModel& item) {
     if (const ModelRef& mesh = renderer.GetModel()) {
         placement.m_MaxHeight = placement.m_IconHeight = mesh->bounds.max.y;
         collider.SetBox({mesh->bounds.min + middle, mesh->bounds.max + middle});
-        if (mesh->joints.size() > 1)
-            AddIdleMovement(building);
     }
+    // Its clip also holds the building's sound at rest, so a building whose model does not move has it too.
+    AddIdleMovement(building);
 
     if (!item.fires.empty())
         AddTowerWeapon(model, item.id);
