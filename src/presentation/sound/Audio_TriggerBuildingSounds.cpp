@@ -62,6 +62,19 @@ bool TakesItsTurnAtRest(Data& data) {
     return true;
 }
 
+// The turns go round the sounds in order and draw on no chance: what the island does next is the same whether the
+// camera is close enough to hear it or not.
+void PlayAtRest(Data& data) {
+    struct Round {
+        std::size_t next = 0;
+    };
+    if (data.CalmIdle.empty() || !data.m_CanPlayAudio || !TakesItsTurnAtRest(data))
+        return;
+    AudioSource& source = *data.m_CalmAlert_AudioSource;
+    source.SetClip(data.CalmIdle[Local<Round>().next++ % data.CalmIdle.size()]);
+    source.Play();
+}
+
 } // namespace
 
 void Audio_TriggerBuildingSounds::OnAnimationEvent(std::string_view operation, int) {
@@ -69,9 +82,10 @@ void Audio_TriggerBuildingSounds::OnAnimationEvent(std::string_view operation, i
     Data* data = Owner().Get<Data>();
     if (!data || trigger == std::end(kTriggers))
         return;
-    if (trigger->clips == &Data::CalmIdle && !TakesItsTurnAtRest(*data))
-        return;
-    (data->*trigger->play)(data->*trigger->clips);
+    if (trigger->clips == &Data::CalmIdle)
+        PlayAtRest(*data);
+    else
+        (data->*trigger->play)(data->*trigger->clips);
 }
 
 } // namespace plink
