@@ -20,6 +20,9 @@ public:
     // Higher orders draw later; equal ones in the order of their creation. Canvases below Scenes::OverlayRoot come
     // after all others.
     void SetSortOrder(int order) { m_SortOrder = order; }
+    // Makes it a layer that draws after the 3D world and before every label in the world, so that those labels stand
+    // in front of it. Below another canvas it is still switched off and faded with its parents.
+    void SetBeneathWorldLabels() { m_BeneathWorldLabels = true; }
     // The order of the layer in which its parent draws.
     int SortOrderAbove() const;
     // Makes it a label in the 3D world instead: it stands at its object, faces the main camera and
@@ -47,6 +50,7 @@ private:
     std::optional<int> m_SortOrder;
     float m_WorldUnitsPerUnit = 0.0f;
     int m_Sequence = 0;
+    bool m_BeneathWorldLabels = false;
 };
 
 // Adds every shown widget to the list, back to front.

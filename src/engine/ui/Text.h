@@ -35,6 +35,7 @@ public:
 
     // Shows only the first characters, each where it stands in the whole text. Holds across SetText.
     void SetRevealedCharacters(int count) { m_Revealed = count; }
+    int RevealedCharacters() const { return m_Revealed; }
     // Markup does not count; an inline picture is one character.
     int CharacterCount();
 

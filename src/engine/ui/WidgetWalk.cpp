@@ -13,7 +13,7 @@ namespace {
 // Shadows, outlines and particles reach outside their widget, so one is only skipped when it is this far out of view.
 constexpr float kCullMarginPixels = 128.0f;
 
-enum Band { kWorldBand, kScreenBand, kOverlayBand };
+enum Band { kBeneathWorldBand, kWorldBand, kScreenBand, kOverlayBand };
 
 } // namespace
 
@@ -49,7 +49,7 @@ void WidgetWalk::Run(const Visitor& visitor) {
 }
 
 bool WidgetWalk::IsLayer(const Canvas& canvas) {
-    return canvas.m_SortOrder || !canvas.ParentWidget();
+    return canvas.m_SortOrder || canvas.m_BeneathWorldLabels || !canvas.ParentWidget();
 }
 
 std::span<const WidgetWalk::Layer> WidgetWalk::SortedLayers() {
@@ -65,6 +65,8 @@ std::span<const WidgetWalk::Layer> WidgetWalk::SortedLayers() {
         if (canvas->IsInWorld()) {
             band = kWorldBand;
             rank = -Camera::Main()->WorldToScreenPoint(object.Position()).z;
+        } else if (canvas->m_BeneathWorldLabels) {
+            band = kBeneathWorldBand;
         }
         layers.push_back({canvas, *projection, {band, rank, canvas->m_Sequence}});
     }

@@ -102,8 +102,10 @@ void UI_Popup::SetupOfflineVaziGeneratedPopupOneButton(const std::string& sprite
 }
 
 void UI_Popup::ShowOnePicture() {
-    // A crest on the ribbon is the popup's picture, and the body would only repeat it; an item that is being bought
-    // is shown below the crest of the purchase.
+    // A popup shows one picture. A crest on the ribbon is the popup's picture, and the body would only repeat it; but
+    // an item that is being bought is the picture of its purchase, and the purchase's crest would only stand over it.
+    if (m_IconImage->Owner().IsActiveSelf())
+        m_Header_ConfirmPurchase->SetActive(false);
     const bool crested = m_Header_GemsWatchAds->IsActiveSelf() || m_Header_InsufficientGems->IsActiveSelf() ||
                          m_Header_ResetCooldown->IsActiveSelf() || m_Header_PiratesGems->IsActiveSelf();
     if (crested)

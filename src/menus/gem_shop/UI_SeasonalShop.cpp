@@ -10,6 +10,9 @@
 #include "menus/shared/Purchases.h"
 #include "menus/shared/ShopParts.h"
 
+#include <algorithm>
+#include <map>
+
 namespace plink {
 
 using namespace kit;
@@ -34,6 +37,7 @@ constexpr Color kNotSelectedTabColor = Color::Hex(0x763E63);
 constexpr int kCardsPerContainer = 3;
 constexpr Vec2 kCardSize{256.0f, 392.0f};
 constexpr float kHeaderHeight = 48.0f;
+constexpr const char* kContainerName = "Container";
 // How far beyond the list's edges its rows stay on.
 constexpr float kViewMargin = 200.0f;
 
@@ -74,7 +78,7 @@ void UI_SeasonalShop::Content::AddHeader(const std::string& title) {
 
 SceneObject& UI_SeasonalShop::Content::NextPlace() {
     if (!container || container->Owner().ChildCount() == kCardsPerContainer) {
-        container = AddRow({*widget, "Container", At::Top(kCardSize.y).Moved(0, -height)}, kSmallGap, Align::Start);
+        container = AddRow({*widget, kContainerName, At::Top(kCardSize.y).Moved(0, -height)}, kSmallGap, Align::Start);
         height += kCardSize.y + kSmallGap;
     }
     return container->Owner();
@@ -164,9 +168,64 @@ void UI_SeasonalShop::ActivateOnViewObject() {
 
 void UI_SeasonalShop::UpdatePackageVisibility(const std::string& productID, bool isVisible) {
     for (const Handle<UI_ShopButton>& package : m_Packages) {
-        if (package->ProductID() == productID)
+        if (package && package->ProductID() == productID)
             package->Owner().SetActive(isVisible);
     }
+    ArrangePackages();
+}
+
+void UI_SeasonalShop::ArrangePackages() {
+    Content& content = m_Contents[kPackages];
+    if (!content.widget)
+        return;
+    // A section is a header and the rows below it; a card stays in its section.
+    struct Section {
+        std::vector<SceneObject*> rows, cards;
+    };
+    std::vector<Section> sections;
+    std::map<const SceneObject*, std::size_t> sectionOfRow;
+    for (SceneObject* child : content.widget->Owner().Children()) {
+        if (child->Name() != kContainerName || sections.empty())
+            sections.emplace_back();
+        if (child->Name() == kContainerName) {
+            sectionOfRow[child] = sections.size() - 1;
+            sections.back().rows.push_back(child);
+        }
+    }
+    for (const Handle<UI_ShopButton>& package : m_Packages)
+        if (const auto section = package ? sectionOfRow.find(package->Owner().Parent()) : sectionOfRow.end();
+            section != sectionOfRow.end())
+            sections[section->second].cards.push_back(&package->Owner());
+
+    // Moving a card makes it its row's last child, so the catalogue's order holds within each row. A hidden card
+    // takes no place in a row's layout.
+    for (const Section& section : sections) {
+        std::size_t shown = 0;
+        for (SceneObject* card : section.cards) {
+            const std::size_t row = std::min(shown / kCardsPerContainer, section.rows.size() - 1);
+            card->SetParent(section.rows[row]);
+            shown += card->IsActiveSelf();
+        }
+    }
+
+    content.height = 0.0f;
+    for (SceneObject* child : content.widget->Owner().Children()) {
+        Widget& row = *child->GetWidget();
+        if (child->Name() == kContainerName) {
+            const auto children = child->Children();
+            child->SetActive(
+                std::ranges::any_of(children, [](const SceneObject* card) { return card->IsActiveSelf(); }));
+            if (!child->IsActiveSelf())
+                continue;
+            row.Place(At::Top(kCardSize.y).Moved(0, -content.height));
+            content.height += kCardSize.y + kSmallGap;
+        } else {
+            row.Place(At::Top(kHeaderHeight).Moved(0, -content.height));
+            content.height += kHeaderHeight + kSmallGap;
+        }
+    }
+    if (m_CurrentIndex == kPackages)
+        m_ScrollRect->m_Content->SetHeight(content.height);
 }
 
 } // namespace plink

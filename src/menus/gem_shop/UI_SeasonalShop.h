@@ -47,6 +47,9 @@ private:
     void LoadSeasonalShop();
     void LoadItems(Content& content, std::string_view titleId, const std::vector<SeasonalShopProductData>& items);
     void LoadPackages();
+    // Closes the gaps of the packages that are hidden: the shown ones of each section stand three to a row in the
+    // catalogue's order, and the rows and headers follow each other without empty places.
+    void ArrangePackages();
     void ResetTabs();
     void ShowTab();
     void ResizeScrollRect(float height);

@@ -100,12 +100,13 @@ void UI_DialogueScript::SkipDialogue() {
     Owner().Destroy();
 }
 
-// The whole line is laid out from the start, so that it never reflows while its letters come in.
+// The whole line is laid out from the start, so that it never reflows while its letters come in. Its first letter
+// comes with it, so that a box never stands empty.
 void UI_DialogueScript::SetRevealing(bool revealing) {
     m_RevealText = revealing;
-    m_LetterCounter = 0;
+    m_LetterCounter = revealing ? 2 : 0;
     m_TimeElapsed = 0.0f;
-    m_DialogueText->SetRevealedCharacters(revealing ? 0 : Text::kRevealAll);
+    m_DialogueText->SetRevealedCharacters(revealing ? 1 : Text::kRevealAll);
     m_NextMark->SetActive(!revealing);
 }
 

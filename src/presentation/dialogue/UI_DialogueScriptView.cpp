@@ -26,7 +26,7 @@ void UI_DialogueScript::Build(SceneObject& root) {
     dialogue.m_DarkBackground = AddBackdrop({screen, "DarkBackground"}).Owner();
 
     Widget& stage = AddGroup({screen, "Stage", At::Bottom(kBoxHeight).Inset(kScreenMargin, 0, kScreenMargin, 176)});
-    AddPopIn(stage.Owner());
+    AddGrowIn(stage.Owner());
     const auto addPortrait = [&](const char* name, float x) -> Image& {
         const Placement place = At::Point({x, 1.0f}, kPortraitSize, kPortraitSize);
         return AddIcon({stage, name, place.Pivoted(0.5f, 0.0f).Moved(0, -kPortraitOverlap)});

@@ -45,7 +45,10 @@ void BuildFloatingAmount(SceneObject& root) {
 void AddPools(SceneObject& effects, const SceneObject& root) {
     auto& coins = effects.Add<VaziFXPoolManager>();
     coins.m_VaziFX = {"CoinBurst", BuildCoinBurst};
-    coins.m_UIFXCanvas = FindHud(root).m_FXCanvas;
+    // The amounts that rise from the head are labels in the world, and the coins fly behind them.
+    Canvas& bursts = kit::Spot(*FindHud(root).m_FXCanvas, "CoinBursts").Add<Canvas>();
+    bursts.SetBeneathWorldLabels();
+    coins.m_UIFXCanvas = bursts.Owner();
     coins.m_FX_CoinsCount = 4;
 
     // It follows the head, but does not grow with it.

@@ -13,6 +13,8 @@ namespace {
 // At the home view the camera is 25 units from the middle of the island.
 constexpr AudioSource::Range kCloseBy{3.0f, 14.0f};
 constexpr AudioSource::Range kFarReaching{5.0f, 45.0f};
+// A building at rest sounds every few seconds, and softly.
+constexpr float kAtRestVolume = 0.6f;
 // Chatter stays below the same voices as cues.
 constexpr float kVoiceVolume = 0.5f;
 
@@ -45,7 +47,7 @@ Audio_UnitData& AddUnitSounds(SceneObject& model, UnitSoundSet set) {
 Audio_BuildingData& AddBuildingSounds(SceneObject& model) {
     auto& building = model.Add<Audio_BuildingData>();
     building.m_CalmToAlert_AudioSource = AddSource(model, kCloseBy);
-    building.m_CalmAlert_AudioSource = AddSource(model, kCloseBy);
+    building.m_CalmAlert_AudioSource = AddSource(model, kCloseBy, kAtRestVolume);
     building.m_AllVO_AudioSource = AddSource(model, kCloseBy, kVoiceVolume);
 
     building.CalmIdle = AudioClip::List("building_calm_");

@@ -2,8 +2,10 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/core/Time.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/RunningSet.h"
 #include "engine/ui/kit/Kit.h"
+#include "hud/panels/UI_Panel.h"
 #include "presentation/dialogue/UI_DialogueScript.h"
 
 namespace plink {
@@ -55,8 +57,8 @@ void TutorialPointer::OnDisable() {
 void TutorialPointer::OnAnimate() {
     // A layer of its own, just over the one that it hangs in, also frees it from a list's clipping.
     m_Canvas->SetSortOrder(m_Canvas->SortOrderAbove() + 1);
-    // While a dialogue is open, what it points at cannot be touched.
-    m_Canvas->SetOpacity(HidingList() || UI_DialogueScript::IsAnyOpen() ? 0.0f : 1.0f);
+    // While a dialogue is open, or a panel lies over what it points at, that cannot be touched.
+    m_Canvas->SetOpacity(HidingList() || UI_DialogueScript::IsAnyOpen() || IsCovered() ? 0.0f : 1.0f);
 
     const bool fromAbove = Owner().Position().y < (kHandSize + kFarthest) * Canvas::PixelsPerUnit();
     m_Wrist->SetLocalEuler({0.0f, 0.0f,
@@ -78,6 +80,16 @@ void TutorialPointer::ReachFromTheRight(bool fromTheRight) {
     const float scale = fromTheRight ? kFromTheRightScale : 1.0f;
     m_Wrist->SetLocalScale(scale);
     Owner().GetWidget()->SetAnchoredPosition({fromTheRight ? kFromTheRightOffset : 0.0f, 0.0f});
+}
+
+// What lies over the thing is the top panel, or its backdrop, unless the thing is on that panel.
+bool TutorialPointer::IsCovered() const {
+    const SceneObject* panel = UI_Panel::HasInstance() ? UI_Panel::Instance()->TopPanel() : nullptr;
+    if (!panel || Owner().IsWithin(*panel))
+        return false;
+    const SceneObject* touched = Pointer::WidgetAt(Vec2(Owner().Position()));
+    const SceneObject* backdrop = UI_Panel::Instance()->GetFirstDarkenedObject();
+    return touched && (touched->IsWithin(*panel) || (backdrop && touched->IsWithin(*backdrop)));
 }
 
 ScrollView* TutorialPointer::HidingList() const {

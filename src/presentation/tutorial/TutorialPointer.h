@@ -10,13 +10,15 @@ class ScrollView;
 
 // The hand that taps on whatever the player should touch next, amid a spreading ring. Its object stands at the middle
 // of that thing. It draws over all that shares the thing's layer, reaches in from above near the screen's lower edge,
-// and hides while the thing is scrolled out of view. It takes no touches.
+// and hides while the thing is scrolled out of view or a panel covers it. It takes no touches.
 class TutorialPointer : public Component {
 public:
     static void Build(SceneObject& root);
 
     // The list that has scrolled its thing out of view, or null.
     ScrollView* HidingList() const;
+    // The top panel lies over the thing where the pointer is.
+    bool IsCovered() const;
     // Smaller, and reaching in from the right onto the thing's right side, so that a caption under it stays readable.
     void ReachFromTheRight(bool fromTheRight);
     // Whether the object is a hand that shows now, without a search of its components.

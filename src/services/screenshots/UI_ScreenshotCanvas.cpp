@@ -100,11 +100,24 @@ void UI_ScreenshotCanvas::UpdateView(ModeEnum mode) {
 }
 
 void UI_ScreenshotCanvas::ShowOwnWidgets(ModeEnum mode) {
+    ShowLayersOverIsland(mode == ModeEnum::SCREENSHOT);
     Show(m_ScreenshotButton, mode == ModeEnum::SCREENSHOT);
     Show(m_Logo, mode != ModeEnum::SHARE);
     Show(m_ShareMode, mode == ModeEnum::SHARE);
     if (mode != ModeEnum::SHARE)
         m_RawImage->SetPicture(Picture());
+}
+
+// The banners, dialogues and floating messages draw above this overlay. The picture shows the island alone, and the
+// preview lies over nothing: while either is made or shown, those layers are not drawn but go on running, so that a
+// banner or a message that is due still comes, and one that has had its time is gone.
+void UI_ScreenshotCanvas::ShowLayersOverIsland(bool shown) {
+    if (!PlayerUIManager::HasInstance())
+        return;
+    PlayerUIManager& hud = *PlayerUIManager::Instance();
+    for (SceneObject* layer : {hud.m_PopupCanvas.Get(), hud.m_ErrorParent ? hud.m_ErrorParent->Parent() : nullptr})
+        if (Canvas* canvas = layer ? layer->Get<Canvas>() : nullptr)
+            canvas->SetEnabled(shown);
 }
 
 void UI_ScreenshotCanvas::OnScreenshotButtonClicked() {

@@ -31,6 +31,7 @@ private:
 
     void UpdateView(ModeEnum mode);
     void ShowOwnWidgets(ModeEnum mode);
+    void ShowLayersOverIsland(bool shown);
     void OnScreenshotButtonClicked();
     void OnShareButtonClicked();
     void OnCancelShareButtonClicked();

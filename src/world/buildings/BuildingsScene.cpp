@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Models.h"
+#include "engine/core/Local.h"
 #include "engine/core/Random.h"
 #include "engine/input/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -43,11 +44,19 @@ BuildingPlacementSettings& AddPlacement(SceneObject& building, int tiles) {
     return placement;
 }
 
-// Each building has its own pace, so that neighbours do not move as one.
-void AddIdleMovement(SceneObject& building) {
+// Each building has its own pace, so that neighbours neither move nor sound as one. One whose model does not move only
+// sounds, and takes its pace from a sequence of its own: the game's chance goes on as it does without its sound.
+void AddIdleMovement(SceneObject& building, bool moves) {
+    constexpr float kSlowest = 0.85f, kFastest = 1.15f;
+    constexpr float kGoldenRatio = 0.618034f;
+    struct StillBuildings {
+        int count = 0;
+    };
     auto& animator = building.Add<Animator>();
     animator.AddState("Idle", AnimationClip::Load("building_idle"));
-    animator.SetSpeed(Random::Range(0.85f, 1.15f));
+    animator.SetSpeed(
+        moves ? Random::Range(kSlowest, kFastest)
+              : Lerp(kSlowest, kFastest, std::fmod(float(Local<StillBuildings>().count++) * kGoldenRatio, 1.0f)));
 }
 
 void BuildBuilding(SceneObject& building, const ItemModel& item) {
@@ -62,12 +71,14 @@ void BuildBuilding(SceneObject& building, const ItemModel& item) {
     model.SetLocalPosition(middle);
     MeshRenderer& renderer = Models::AddTo(model, item.recipe, item.variant);
     auto& collider = building.Add<Collider>();
+    bool moves = false;
     if (const ModelRef& mesh = renderer.GetModel()) {
         placement.m_MaxHeight = placement.m_IconHeight = mesh->bounds.max.y;
         collider.SetBox({mesh->bounds.min + middle, mesh->bounds.max + middle});
-        if (mesh->joints.size() > 1)
-            AddIdleMovement(building);
+        moves = mesh->joints.size() > 1;
     }
+    // Its clip also holds the building's sound at rest, so a building whose model does not move has it too.
+    AddIdleMovement(building, moves);
 
     if (!item.fires.empty())
         AddTowerWeapon(model, item.id);

@@ -70,6 +70,28 @@ TEST_F(PickingTest, CanvasesAreOrderedAndSwitchedOff) {
     EXPECT_EQ(NameAt({10, 10}), "") << "the covered game takes no touches";
 }
 
+// Effects that fly behind the labels in the world, such as the amounts that rise over them.
+TEST_F(PickingTest, ACanvasBeneathTheWorldsLabelsDrawsBeforeThemAndGoesWithItsParent) {
+    NewObject("Camera").Add<Camera>();
+    SceneObject& anchor = NewObject();
+    anchor.SetPosition({0, 0, 10});
+    AddWorldLabel(anchor, "Label", 1.0f, "+25");
+    AddCard({m_Canvas, "OnScreen"});
+    Canvas& beneath = Spot(m_Canvas, "Beneath").Add<Canvas>();
+    beneath.SetBeneathWorldLabels();
+    AddCard({beneath, "Coins"});
+    const auto drawn = [] {
+        std::vector<std::string> names;
+        for (const VisibleWidget& widget : ListVisibleWidgets())
+            if (!widget.object->Get<Canvas>())
+                names.push_back(widget.object->Name());
+        return names;
+    };
+    EXPECT_THAT(drawn(), testing::ElementsAre("Coins", "Label", "OnScreen"));
+    m_Canvas.Owner().SetActive(false);
+    EXPECT_THAT(drawn(), testing::ElementsAre("Label"));
+}
+
 TEST_F(PickingTest, ALabelInTheWorldFacesTheCameraAndShrinksWithDistance) {
     NewObject("Camera").Add<Camera>();
     SceneObject& anchor = NewObject();

@@ -79,17 +79,17 @@ TEST_F(UI_PopupTest, APopupShowsItsPictureOnceAndOnlyTheTopOneShows) {
     Hud().CreatePopupWithIcon("UI/UIAssets/UI_POPUP_WATCHVIDEO_GEMS", "Earn Gems!", "", "Yes", "No", nullptr, nullptr);
     EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_GemsWatchAds", "Ribbon"));
 
-    // An item that is being bought stands below the crest of the purchase.
+    // An item that is being bought is the picture of its purchase, without the purchase's crest.
     Hud().CreatePopupWithIcon(Pictures::Find("UI/UIAssets/UI_ICON_GEMS"), "CONFIRM PURCHASE", "", "Yes", "No", nullptr,
                               nullptr);
-    EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_ConfirmPurchase", "Icon", "Ribbon"));
+    EXPECT_THAT(ShownPopupParts(), ElementsAre("Icon", "Ribbon"));
     // Nothing of the popup below shows, neither its crest nor its picture.
     Hud().CreatePopupWithIcon(Pictures::Find("UI/UIAssets/UI_POPUP_RESETCOOLDOWN"), "COOLDOWN RESET", "", "OK", "NO",
                               nullptr, nullptr);
     EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_ResetCooldown", "Ribbon"));
 
     Play("tap Cancel");
-    EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_ConfirmPurchase", "Icon", "Ribbon"));
+    EXPECT_THAT(ShownPopupParts(), ElementsAre("Icon", "Ribbon"));
     Play("tap Cancel");
     EXPECT_THAT(ShownPopupParts(), ElementsAre("Header_GemsWatchAds", "Ribbon"));
 }

@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "foundation/utilities/EnumNames.h"
 #include "menus/gem_shop/GemShopTable.h"
+#include "menus/gem_shop/UI_SeasonalShop.h"
 #include "menus/shops/ShopTest.h"
 #include "platform/Platform.h"
 #include "platform/services/Advertisements.h"
@@ -10,6 +11,7 @@
 #include "world/troops/TroopDataManager.h"
 
 #include <gmock/gmock.h>
+#include <span>
 
 namespace plink {
 namespace {
@@ -88,6 +90,69 @@ TEST_F(GemShopTest, ABuildingCountsForItsPeople) {
     OpenShop();
     EXPECT_THAT(CollectedBy("tap GemBuildings\n tap PLK_BUILD_TIKO_BOTTLE_01_BLUE/Buy\n tap Confirm"),
                 ElementsAre("COLLECT_TIKOBUILDING"));
+}
+
+// A shown row of the packages' tab: a header, or a row of cards.
+struct ShownRow {
+    bool header = false;
+    std::vector<std::string> cards;
+    std::vector<int> lefts;
+    Rect rect;
+};
+
+// From the top down, in screen pixels.
+std::vector<ShownRow> PackageRows() {
+    std::vector<ShownRow> rows;
+    const SceneObject& list = *PlayerUIManager::Instance()->m_SeasonalShop->Owner().FindBelow("GemPackagesList");
+    for (SceneObject* object : list.Children()) {
+        if (!object->IsActiveSelf())
+            continue;
+        ShownRow& row =
+            rows.emplace_back(ShownRow{object->Name() == "Header", {}, {}, object->GetWidget()->ScreenRect()});
+        for (SceneObject* card : row.header ? std::span<SceneObject* const>() : object->Children())
+            if (card->IsActiveSelf()) {
+                row.cards.push_back(card->Name());
+                row.lefts.push_back(int(card->GetWidget()->ScreenRect().min.x));
+            }
+    }
+    return rows;
+}
+
+std::vector<std::string> CardsOf(const std::vector<ShownRow>& rows) {
+    std::vector<std::string> cards;
+    for (const ShownRow& row : rows)
+        cards.insert(cards.end(), row.cards.begin(), row.cards.end());
+    return cards;
+}
+
+TEST_F(GemShopTest, TheBoughtStarterPackageLeavesNoGap) {
+    OpenShop();
+    Play("tap GemPackages");
+    const std::vector<ShownRow> before = PackageRows();
+    ASSERT_GE(before.size(), 4u);
+    ASSERT_FALSE(before[1].cards.empty());
+    ASSERT_EQ(before[1].cards[0], "starterGemPackage1");
+    const std::vector<int> places = before[1].lefts;
+    const float gap = before[1].rect.min.y - before[2].rect.max.y;
+    Play("tap starterGemPackage1/Buy\n tap Confirm\n wait 1\n see-no starterGemPackage1");
+
+    // The others close up in their order, three to a row in the same places, and the rows below follow on.
+    const std::vector<ShownRow> after = PackageRows();
+    std::vector<std::string> expected = CardsOf(before);
+    std::erase(expected, "starterGemPackage1");
+    EXPECT_EQ(CardsOf(after), expected);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const ShownRow& row = after[i];
+        if (!row.header && i + 1 < after.size() && !after[i + 1].header) {
+            EXPECT_EQ(row.lefts, places) << "row " << i;
+        }
+        if (!row.header) {
+            EXPECT_FALSE(row.cards.empty()) << "row " << i;
+        }
+        if (i > 0) {
+            EXPECT_NEAR(after[i - 1].rect.min.y - row.rect.max.y, gap, 1.0f) << "row " << i;
+        }
+    }
 }
 
 TEST_F(GemShopTest, AFailedAdvertisementPaysNothingAndSaysSo) {

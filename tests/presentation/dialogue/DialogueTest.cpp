@@ -60,6 +60,21 @@ TEST_F(DialogueTest, OneTapCompletesALineAndTheNextClosesTheBox) {
     EXPECT_THAT(m_Listener->m_Heard, ElementsAre("playing", "complete 40", "stopped"));
 }
 
+// Over a dark scene as over the island: the box never passes through grey, and it never stands empty.
+TEST_F(DialogueTest, ABoxComesOpaqueAndWithItsFirstLetter) {
+    for (const int frames : {0, 1, 3}) {
+        UI_DialogueScript& box = Open(kNibSpeaks, 40);
+        RunFrames(frames);
+        for (const SceneObject* part = box.Owner().FindBelow("Box"); part != &box.Owner(); part = part->Parent())
+            if (const Widget* widget = part->GetWidget()) {
+                EXPECT_EQ(widget->Opacity(), 1.0f) << part->Name() << " after " << frames;
+            }
+        EXPECT_GE(box.Owner().FindBelow("Line")->Get<Text>()->RevealedCharacters(), 1) << frames;
+        box.Owner().Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(DialogueTest, ALineComesInByCharactersNotBytes) {
     PlayerPreferenceInterface::Instance()->SetLanguagePref(LanguageEnum::JA);
     Text& line = *Open(kNibSpeaks, 40).Owner().FindBelow("Line")->Get<Text>();

@@ -2,6 +2,7 @@
 
 #include "economy/income/RudarGenerationManager.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Inspection.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/settings/Global_GameSettings.h"
 #include "hud/PlayerUIManager.h"
@@ -40,6 +41,22 @@ TEST_F(EffectsTest, ABusyPoolReusesItsOldestEntryAndAnEmptyOneSpawnsNothing) {
     EXPECT_EQ(RunningOnes<FloatingTextFXScript>().size(), 0u);
 
     EXPECT_EQ(EffectPool<ParticleSystem>().Take(), nullptr);
+}
+
+TEST_F(EffectsTest, TheCoinsOfATapFlyBehindTheAmountsThatRise) {
+    Play("skip-tutorial\n tap-at 0.5 0.45 4\n wait 0.05");
+    std::vector<std::size_t> coins, amounts;
+    const std::vector<VisibleWidget> drawn = ListVisibleWidgets(OutOfView::Include);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const SceneObject& object = *drawn[i].object;
+        if (object.Name() == "Amount")
+            amounts.push_back(i);
+        else if (object.Name() == "CoinBurst")
+            coins.push_back(i);
+    }
+    ASSERT_FALSE(coins.empty());
+    ASSERT_FALSE(amounts.empty());
+    EXPECT_LT(coins.back(), amounts.front());
 }
 
 TEST_F(EffectsTest, EveryOneShotEffectShowsSomethingAndRemovesItself) {

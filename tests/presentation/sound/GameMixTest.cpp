@@ -5,6 +5,7 @@
 #include "presentation/camera/PlinkCameraManager.h"
 #include "support/Mix.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -96,6 +97,35 @@ TEST_F(GameMixTest, TheFrenzyAndThePrestigeBringTheirOwnMusicAndTheIslandsReturn
     Hear("wait 3");
     EXPECT_THAT(m_Heard, testing::Contains("music_island"));
     EXPECT_THAT(m_Heard, testing::Not(testing::Contains("music_prestige")));
+}
+
+// Buildings at rest sound now and then: those that the camera is close to, and one at a time however many they are.
+TEST_F(GameMixTest, TheBuildingsCloseByAreHeardAtRest) {
+    Play("raids off\n fill-island\n wait 1");
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const auto buildingsHeard = [] {
+        std::size_t heard = 0;
+        for (const std::string& clip : Mix::AudibleClips())
+            heard += clip.starts_with("building_");
+        return heard;
+    };
+    std::size_t most = 0, moments = 0;
+    for (int step = 0; step < 50; ++step) {
+        Play("wait 0.2");
+        most = std::max(most, buildingsHeard());
+    }
+    EXPECT_EQ(most, 0u) << "from the home view";
+
+    Play("zoom 50\n wait 3");
+    for (int step = 0; step < 50; ++step) {
+        Play("wait 0.2");
+        const std::size_t heard = buildingsHeard();
+        moments += heard > 0;
+        most = std::max(most, heard);
+    }
+    EXPECT_GE(moments, 10u) << "of 50";
+    EXPECT_LE(moments, 40u) << "of 50";
+    EXPECT_EQ(most, 1u);
 }
 
 // The forest is heard close to the island and the wind high above it.

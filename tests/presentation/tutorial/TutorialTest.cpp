@@ -310,6 +310,21 @@ TEST_F(TutorialTest, ThePointerOnTheQuestButtonAfterTheTutorialLeavesItsCaptionC
     }
 }
 
+// What a popup covers cannot be touched, and the hand does not point at it through the dimmed backdrop; on the popup it
+// points as ever.
+TEST_F(TutorialTest, ThePointerHidesWhileAPopupCoversWhatItPointsAt) {
+    Play("skip-tutorial");
+    PlayerUIManager& hud = *PlayerUIManager::Instance();
+    GlobalEvents::SendNewClickHereAnchor(*hud.m_DailyButton);
+    Play("wait 0.2\n see ClickHere");
+    hud.CreatePopupOneButton("A popup", "over the button", "OK", nullptr, false);
+    Play("wait 0.5\n see \"A popup\"\n see-no ClickHere");
+    GlobalEvents::SendNewClickHereAnchor(*UI_Panel::Instance()->TopPanel()->FindBelow("OK"));
+    Play("wait 0.2\n see ClickHere");
+    GlobalEvents::SendNewClickHereAnchor(*hud.m_DailyButton);
+    Play("wait 0.2\n see-no ClickHere\n tap OK\n wait 0.5\n see ClickHere");
+}
+
 TEST_F(TutorialTest, AnArrowFollowsItsTileOrStaysWhereItIs) {
     Play("skip-tutorial");
     const SceneObject& tile = *Global_TilePoolManager::Instance()->m_ActiveTiles.back();

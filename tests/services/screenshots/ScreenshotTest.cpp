@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/kit/Kit.h"
 #include "hud/HudTest.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
@@ -68,6 +70,25 @@ TEST_F(ScreenshotTest, SavesAJpegOfTheIslandWithTheLogoAndWithoutTheControls) {
     // Neither way out of the preview leaves it behind.
     Play("tap ClosePreview\n see Logo\n see Back\n tap TakePicture\n back\n wait 1\n see Mail");
     Play("tap PictureMode\n see-no Preview\n see TakePicture\n see Back");
+}
+
+// What the HUD draws over the island for a moment, a banner or a message, is neither in the picture nor over its
+// preview, and it is back with the island.
+TEST_F(ScreenshotTest, ThePictureAndItsPreviewLeaveOutBannersAndMessages) {
+    Image& banner = kit::AddImage({*Hud().m_PopupCanvas, "Banner", At::Center(540, 300)}, "UI/UIAssets/Logo");
+    Hud().AddErrorMessage("A message over the island", false);
+    Play("wait 0.5\n see Banner\n see \"over the island\"");
+    const Rect bannerRect = banner.ScreenRect();
+    const Rect message = Hud().MessageRects().at(0);
+    Part("Logo").SetActive(false);
+    const Bitmap covered = Renderer::CaptureScreen();
+    Part("Logo").SetActive(true);
+
+    Play("tap TakePicture\n see Preview\n see-no Banner\n see-no \"over the island\"");
+    const Bitmap saved = Bitmap::Decode(ReadWholeFile(*std::filesystem::directory_iterator(Gallery())).value());
+    EXPECT_GT(Difference(saved, covered, bannerRect), 0.3) << "the banner";
+    EXPECT_GT(Difference(saved, covered, message), 0.1) << "the message";
+    Play("tap ClosePreview\n see Banner\n see \"over the island\"");
 }
 
 TEST_F(ScreenshotTest, TimeOnTheShareSheetIsNoAbsenceAndTheShareCountsOnce) {

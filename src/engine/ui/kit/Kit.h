@@ -106,6 +106,9 @@ ParticleSystem& AddParticles(const Spot& spot, ParticleSettings settings);
 
 // It pops in whenever it is shown.
 void AddPopIn(SceneObject& object);
+// It pops in whenever it is shown, without fading: a box that is dark or light through and through, with something to
+// read at once, does not pass through grey.
+void AddGrowIn(SceneObject& object);
 // It fades in whenever it is shown.
 void AddFadeIn(SceneObject& object);
 // It swells and shrinks for as long as it is shown.

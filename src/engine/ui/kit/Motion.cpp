@@ -16,7 +16,7 @@ constexpr float kPulseSwell = 0.08f;
 // Fades its widget in whenever it is shown, and grows it from the given scale.
 class Entrance : public Component {
 public:
-    explicit Entrance(std::optional<float> startScale) : m_StartScale(startScale) {}
+    explicit Entrance(std::optional<float> startScale, bool fades = true) : m_StartScale(startScale), m_Fades(fades) {}
 
 private:
     void OnEnable() override { Show(0.0f); }
@@ -29,11 +29,12 @@ private:
         m_Progress = progress;
         if (m_StartScale)
             Owner().SetLocalScale(glm::mix(*m_StartScale, 1.0f, Eased(Ease::OutBack, progress)));
-        if (Widget* widget = Owner().GetWidget())
+        if (Widget* widget = Owner().GetWidget(); widget && m_Fades)
             widget->SetOpacity(Lerp(kEntranceOpacity, 1.0f, Eased(Ease::OutQuart, progress)));
     }
 
     std::optional<float> m_StartScale;
+    bool m_Fades;
     float m_Progress = 1.0f;
 };
 
@@ -48,6 +49,10 @@ class Pulse : public Component {
 
 void AddPopIn(SceneObject& object) {
     object.Add<Entrance>(kPopScale);
+}
+
+void AddGrowIn(SceneObject& object) {
+    object.Add<Entrance>(kPopScale, false);
 }
 
 void AddFadeIn(SceneObject& object) {
