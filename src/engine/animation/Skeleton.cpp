@@ -6,12 +6,14 @@ namespace plink {
 
 Skeleton::Binding Skeleton::Bind(const AnimationClip& clip, SceneObject& root) {
     Binding binding;
-    binding.reserve(clip.JointTracks().size());
-    for (const AnimationClip::JointTrack& track : clip.JointTracks()) {
-        SceneObject* object = track.joint.empty() ? &root : root.FindBelow(track.joint);
-        binding.push_back(object ? IndexOf(*object) : kNoJoint);
-        if (object)
-            m_Joints[binding.back()].animated[track.channel] = true;
+    const auto& tracks = clip.JointTracks();
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        SceneObject* object = tracks[i].joint.empty() ? &root : root.FindBelow(tracks[i].joint);
+        if (!object)
+            continue;
+        const int joint = IndexOf(*object);
+        binding.push_back({int(i), joint});
+        m_Joints[joint].animated[tracks[i].channel] = true;
     }
     return binding;
 }
@@ -33,12 +35,10 @@ void Skeleton::Apply(const AnimationClip& clip, const Binding& binding, float ti
     for (Joint& joint : m_Joints)
         joint.pose = kAtRest;
 
-    for (std::size_t i = 0; i < binding.size(); ++i) {
-        if (binding[i] == kNoJoint)
-            continue;
-        const AnimationClip::JointTrack& track = clip.JointTracks()[i];
+    for (const BoundTrack& bound : binding) {
+        const AnimationClip::JointTrack& track = clip.JointTracks()[bound.track];
         const Vec3 value = track.keys.Evaluate(time);
-        Vec3& channel = m_Joints[binding[i]].pose[track.channel];
+        Vec3& channel = m_Joints[bound.joint].pose[track.channel];
         channel = track.channel == AnimationClip::kScale ? channel * value : channel + value;
     }
 

@@ -10,8 +10,13 @@ class SceneObject;
 // written, and they are at rest in a clip that leaves them out.
 class Skeleton {
 public:
-    // For each joint track of a clip, the joint that it moves.
-    using Binding = std::vector<int>;
+    // The joint tracks of a clip that find their joint, each with that joint. A track whose joint the model lacks is
+    // left out, so that a clip costs nothing for the joints that a model does not have.
+    struct BoundTrack {
+        int track;
+        int joint;
+    };
+    using Binding = std::vector<BoundTrack>;
 
     // Finds the clip's joints. One that is new to the skeleton is taken to be at rest.
     Binding Bind(const AnimationClip& clip, SceneObject& root);
@@ -25,7 +30,6 @@ public:
 private:
     using Pose = std::array<Vec3, AnimationClip::kChannelCount>;
     static constexpr Pose kAtRest{Vec3(0.0f), Vec3(0.0f), Vec3(1.0f)};
-    static constexpr int kNoJoint = -1;
 
     struct Joint {
         Handle<SceneObject> object;
