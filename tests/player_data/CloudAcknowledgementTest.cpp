@@ -1,10 +1,7 @@
 #include "foundation/utilities/EnumNames.h"
 #include "player_data/PlayerDataTest.h"
 #include "player_data/cloud/IntervalCloudSave.h"
-#include "screens/account/CloudAccountTest.h"
-#include "support/DatabasePeer.h"
-#include "support/FaultyProxy.h"
-#include "support/S3rver.h"
+#include "screens/account/OutsideCloudTest.h"
 
 #include <ranges>
 #include <regex>
@@ -20,43 +17,15 @@ constexpr int kEveryTime = 100000;
 
 // The whole game on s3rver and DatabasePeer, each behind a proxy that keeps its connections open as a real server
 // does, and that can answer in the servers' stead.
-class CloudAcknowledgementTest : public CloudAccountTest {
+class CloudAcknowledgementTest : public OutsideCloudTest {
 protected:
     void SetUp() override {
-        CloudAccountTest::SetUp();
-        Deployment& settings = m_Driver.Settings();
-        m_ObjectStore.emplace(Folder() / "objects");
-        m_ObjectStore->Configure(settings);
-        m_Database.Configure(settings);
-        m_Objects.emplace(settings.objectStoreUrl, LoopbackServer::Connections::KeepOpen);
-        settings.objectStoreUrl = m_Objects->Url();
-        m_DatabaseProxy.emplace(settings.databaseUrl, LoopbackServer::Connections::KeepOpen);
-        settings.databaseUrl = m_DatabaseProxy->Url();
+        OutsideCloudTest::SetUp();
+        UseOutsideCloud(DatabaseRoute::ThroughProxy, LoopbackServer::Connections::KeepOpen);
     }
     // The game's connections end with it, and only then can the proxies stop.
     void TearDown() override { Play("quit"); }
 
-    // Without what grows by the second: the Rudar, the Rudar ever earned and the time played today.
-    static std::string Steady(const std::string& text) {
-        const std::regex growing(R"(^(_ \S+ \S+) \S+ \S+|REACH_KOINAMOUNT[^|]*|DAILYQUEST_005[^|]*)");
-        return std::regex_replace(text, growing, "$1");
-    }
-    static PlayerDataTest::Progress SteadyProgress() {
-        PlayerDataTest::Progress progress = PlayerDataTest::LocalProgress();
-        for (auto& [kind, text] : progress)
-            text = Steady(text);
-        return progress;
-    }
-    void BuildAHut() {
-        Play(R"(tap MenuArrow
-                tap TabBuildings
-                tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy
-                wait 1
-                tap ConfirmBuilding
-                tap Back
-                wait 1
-                back)");
-    }
     // The account of this device comes back from the cloud onto its hardware, wiped.
     void Restore(const std::string& device) {
         Play("device wiped" + std::to_string(++m_Wipes) + " " + device);
@@ -75,7 +44,8 @@ protected:
         Synchronise();
         Play("wait " + std::to_string(IntervalCloudSave::kUserIntervalSeconds));
         for (const SaveFileType kind : kSaveFileTypes | std::views::drop(1))
-            EXPECT_EQ(Steady(CloudFile(kind, m_UserId)), Steady(Account().m_UserData.GetDataForServer(kind)))
+            EXPECT_EQ(PlayerDataTest::Steady(CloudFile(kind, m_UserId)),
+                      PlayerDataTest::Steady(Account().m_UserData.GetDataForServer(kind)))
                 << NameOf(kind);
         UserData cloud;
         ASSERT_TRUE(cloud.LoadUserDataFromServer(CloudFile(SaveFileType::USER, m_UserId), true));
@@ -109,10 +79,6 @@ protected:
         return tries;
     }
 
-    std::optional<S3rver> m_ObjectStore;
-    DatabasePeer m_Database;
-    std::optional<FaultyProxy> m_Objects;
-    std::optional<FaultyProxy> m_DatabaseProxy;
     std::string m_UserId;
     int m_Wipes = 0;
 };
@@ -145,9 +111,9 @@ TEST_F(CloudAcknowledgementTest, AnUploadThatTheStoreDidNotAcknowledgeIsSentAgai
         ExpectTheCloudHoldsWhatTheDeviceHolds();
         gems = Account().m_UserData.m_Gems;
     }
-    const PlayerDataTest::Progress progress = SteadyProgress();
+    const PlayerDataTest::Progress progress = PlayerDataTest::SteadyLocalProgress();
     Restore("phone");
-    EXPECT_EQ(SteadyProgress(), progress);
+    EXPECT_EQ(PlayerDataTest::SteadyLocalProgress(), progress);
 }
 
 // The link from the device to the account is the database's, and without it a wiped device would not find its account.
@@ -191,9 +157,9 @@ TEST_F(CloudAcknowledgementTest, EachTryOfARefusedUploadIsOneRequest) {
 
     m_Objects->PutRight();
     ExpectTheCloudHoldsWhatTheDeviceHolds();
-    const PlayerDataTest::Progress progress = SteadyProgress();
+    const PlayerDataTest::Progress progress = PlayerDataTest::SteadyLocalProgress();
     Restore("phone");
-    EXPECT_EQ(SteadyProgress(), progress);
+    EXPECT_EQ(PlayerDataTest::SteadyLocalProgress(), progress);
 }
 
 } // namespace

@@ -5,10 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/storage/SaveFiles.h"
 #include "player_data/saves/LoadingSavingInterface.h"
-#include "screens/account/CloudAccountTest.h"
-#include "support/DatabasePeer.h"
-#include "support/FaultyProxy.h"
-#include "support/S3rver.h"
+#include "screens/account/OutsideCloudTest.h"
 
 #include <ranges>
 #include <variant>
@@ -18,16 +15,11 @@ namespace {
 
 // The whole game with its cloud behind a faulty proxy, on a device whose item file has been damaged: the game starts
 // without the file's items and asks the cloud for its copy.
-class ItemRescueTest : public CloudAccountTest {
+class ItemRescueTest : public OutsideCloudTest {
 protected:
     void SetUp() override {
-        CloudAccountTest::SetUp();
-        Deployment& settings = m_Driver.Settings();
-        m_ObjectStore.emplace(Folder() / "objects");
-        m_ObjectStore->Configure(settings);
-        m_Database.Configure(settings);
-        m_Objects.emplace(settings.objectStoreUrl);
-        settings.objectStoreUrl = m_Objects->Url();
+        OutsideCloudTest::SetUp();
+        UseOutsideCloud(DatabaseRoute::Direct);
     }
 
     static const char* FileOf(SaveFileType kind) {
@@ -76,9 +68,6 @@ protected:
         return {requests.begin() + std::ptrdiff_t(std::min(first, requests.size())), requests.end()};
     }
 
-    std::optional<S3rver> m_ObjectStore;
-    DatabasePeer m_Database;
-    std::optional<FaultyProxy> m_Objects;
     std::string m_UserId;
     // The damaged kind's text in the cloud before the damage.
     std::string m_Cloud;

@@ -15,6 +15,8 @@
 #include "world/skins/IslandHeadSkinData.h"
 #include "world/skins/IslandSkinData.h"
 
+#include <regex>
+
 namespace plink {
 
 namespace {
@@ -182,6 +184,18 @@ PlayerDataTest::Progress PlayerDataTest::LocalProgress() {
     Progress progress;
     for (const SaveFileType kind : kSaveFileTypes)
         progress[NameOf(kind)] = WithoutTimeAndPlace(kind, Player().GetDataForServer(kind));
+    return progress;
+}
+
+std::string PlayerDataTest::Steady(const std::string& text) {
+    const std::regex growing(R"(^(_ \S+ \S+) \S+ \S+|REACH_KOINAMOUNT[^|]*|DAILYQUEST_005[^|]*)");
+    return std::regex_replace(text, growing, "$1");
+}
+
+PlayerDataTest::Progress PlayerDataTest::SteadyLocalProgress() {
+    Progress progress = LocalProgress();
+    for (auto& [kind, text] : progress)
+        text = Steady(text);
     return progress;
 }
 

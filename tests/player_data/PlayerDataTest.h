@@ -18,6 +18,9 @@ public:
     // Changes a value of every kind of save, as the game would. Each round gives other values.
     static void ChangeEverything(int round = 1);
     static Progress LocalProgress();
+    // A cloud text without what grows by the second: the Rudar, the Rudar ever earned and the time played today.
+    static std::string Steady(const std::string& text);
+    static Progress SteadyLocalProgress();
 
 protected:
     // With no screens here, this error is how the offer of another account, or the notice of a moved one, shows.

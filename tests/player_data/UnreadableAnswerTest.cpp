@@ -3,10 +3,7 @@
 #include "hud/panels/PopupQueue.h"
 #include "hud/panels/UI_Panel.h"
 #include "player_data/PlayerDataTest.h"
-#include "screens/account/CloudAccountTest.h"
-#include "support/DatabasePeer.h"
-#include "support/FaultyProxy.h"
-#include "support/S3rver.h"
+#include "screens/account/OutsideCloudTest.h"
 
 #include <ranges>
 #include <regex>
@@ -33,33 +30,15 @@ bool IsNeverEmpty(SaveFileType kind) {
 }
 
 // The whole game on servers behind faulty proxies, which answer one read of a save with something that cannot be read.
-class UnreadableAnswerTest : public CloudAccountTest {
+class UnreadableAnswerTest : public OutsideCloudTest {
 protected:
     void SetUp() override {
-        CloudAccountTest::SetUp();
-        Deployment& settings = m_Driver.Settings();
-        m_ObjectStore.emplace(Folder() / "objects");
-        m_ObjectStore->Configure(settings);
-        m_Database.Configure(settings);
-        m_Objects.emplace(settings.objectStoreUrl);
-        settings.objectStoreUrl = m_Objects->Url();
-        m_DatabaseProxy.emplace(settings.databaseUrl);
-        settings.databaseUrl = m_DatabaseProxy->Url();
+        OutsideCloudTest::SetUp();
+        UseOutsideCloud(DatabaseRoute::ThroughProxy);
         // Each read of a save goes through the object store.
         Play("set season SUMMER");
     }
 
-    // Without what grows by the second: the Rudar, the Rudar ever earned and the time played today.
-    static std::string Steady(const std::string& text) {
-        const std::regex growing(R"(^(_ \S+ \S+) \S+ \S+|REACH_KOINAMOUNT[^|]*|DAILYQUEST_005[^|]*)");
-        return std::regex_replace(text, growing, "$1");
-    }
-    static PlayerDataTest::Progress SteadyProgress() {
-        PlayerDataTest::Progress progress = PlayerDataTest::LocalProgress();
-        for (auto& [kind, text] : progress)
-            text = Steady(text);
-        return progress;
-    }
     static std::string CalendarState() {
         const PlayerPreferenceInterface& preferences = *PlayerPreferenceInterface::Instance();
         return std::to_string(preferences.GetCalendarId()) + ";" + std::to_string(preferences.GetLastCalendarDay()) +
@@ -102,7 +81,7 @@ protected:
                     testing::EndsWith(PlayerPreferenceInterface::Instance()->GetLastCollectedCalendarDate()));
         ASSERT_FALSE(PlayerPreferenceInterface::Instance()->GetLastCollectedCalendarDate().empty());
         Play("wait 400");
-        m_Progress = SteadyProgress();
+        m_Progress = PlayerDataTest::SteadyLocalProgress();
     }
 
     // Every kind is back whole, the day's reward was not paid again, and nothing went up before the last read.
@@ -110,7 +89,7 @@ protected:
         Play("wait 5");
         EXPECT_TRUE(Account().IsUserDataReady());
         EXPECT_EQ(Account().GetUID(), m_UserId);
-        const PlayerDataTest::Progress progress = SteadyProgress();
+        const PlayerDataTest::Progress progress = PlayerDataTest::SteadyLocalProgress();
         for (const auto& [kind, text] : m_Progress)
             EXPECT_EQ(progress.at(kind), text) << kind;
         EXPECT_EQ(CalendarState(), m_Calendar);
@@ -133,7 +112,8 @@ protected:
         Synchronise();
         // The user file tells when it was written.
         for (const SaveFileType kind : kSaveFileTypes | std::views::drop(1))
-            EXPECT_EQ(Steady(CloudFile(kind, m_UserId)), Steady(Account().m_UserData.GetDataForServer(kind)))
+            EXPECT_EQ(PlayerDataTest::Steady(CloudFile(kind, m_UserId)),
+                      PlayerDataTest::Steady(Account().m_UserData.GetDataForServer(kind)))
                 << NameOf(kind);
     }
 
@@ -186,10 +166,6 @@ protected:
         }
     }
 
-    std::optional<S3rver> m_ObjectStore;
-    DatabasePeer m_Database;
-    std::optional<FaultyProxy> m_Objects;
-    std::optional<FaultyProxy> m_DatabaseProxy;
     std::string m_UserId, m_Calendar;
     PlayerDataTest::Progress m_Progress;
 };

@@ -19,16 +19,6 @@ class WholeGameCloudTest : public CloudAccountTest {
 protected:
     static UserData& Player() { return Account().m_UserData; }
 
-    void BuildAHut() {
-        Play(R"(tap MenuArrow
-                tap TabBuildings
-                tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy
-                wait 1
-                tap ConfirmBuilding
-                tap Back
-                wait 1
-                back)");
-    }
     void StartWithAHutAndTroops() {
         m_UserId = StartDevice("phone");
         Play("give hq 25\n give rudar 900000\n fill-troops 3");

@@ -33,13 +33,9 @@ protected:
         Synchronise();
         return Account().GetUID();
     }
-    // Gems, Rudar, three troops and a barracks bought through the menu, as a player who has played for a while.
-    void GiveItems() {
-        Play(R"(give hq 25
-                give gems 40
-                give rudar 900000
-                fill-troops 3
-                tap MenuArrow
+    // A barracks bought through the menu and placed, with the menu closed again.
+    void BuildAHut() {
+        Play(R"(tap MenuArrow
                 tap TabBuildings
                 tap BUILD_TIKO_BARRACKS_ALL_01_1STAR/Buy
                 wait 1
@@ -47,6 +43,11 @@ protected:
                 tap Back
                 wait 1
                 back)");
+    }
+    // Gems, Rudar, three troops and a barracks, as a player who has played for a while.
+    void GiveItems() {
+        Play("give hq 25\n give gems 40\n give rudar 900000\n fill-troops 3");
+        BuildAHut();
     }
     // From the settings screen.
     void LogInAs(std::optional<std::string> profile) {

@@ -1,10 +1,7 @@
 #include "foundation/time/TimeUtility.h"
-#include "screens/account/CloudAccountTest.h"
+#include "screens/account/OutsideCloudTest.h"
 #include "services/mail/MailObject.h"
-#include "support/DatabasePeer.h"
-#include "support/FaultyProxy.h"
 #include "support/Objects.h"
-#include "support/S3rver.h"
 
 namespace plink {
 namespace {
@@ -13,16 +10,11 @@ constexpr int kMailGems = 125;
 
 // The whole game on an outside object store behind a faulty proxy, which can refuse every write of the player's mail
 // list. Whatever the order of the failures, a wipe and a restore, each mail is paid once in all.
-class MailCloudTest : public CloudAccountTest {
+class MailCloudTest : public OutsideCloudTest {
 protected:
     void SetUp() override {
-        CloudAccountTest::SetUp();
-        Deployment& settings = m_Driver.Settings();
-        m_ObjectStore.emplace(Folder() / "objects");
-        m_ObjectStore->Configure(settings);
-        m_Database.Configure(settings);
-        m_Objects.emplace(settings.objectStoreUrl);
-        settings.objectStoreUrl = m_Objects->Url();
+        OutsideCloudTest::SetUp();
+        UseOutsideCloud(DatabaseRoute::Direct);
         Play("raids off");
         m_UserId = StartDevice("phone");
         m_Gems = Gems();
@@ -85,9 +77,6 @@ protected:
         }
     }
 
-    std::optional<S3rver> m_ObjectStore;
-    DatabasePeer m_Database;
-    std::optional<FaultyProxy> m_Objects;
     std::string m_UserId;
     int m_Gems = 0;
     int m_Wipes = 0;
