@@ -45,6 +45,9 @@ TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
         m_Text.SetText(text);
         EXPECT_EQ(WrappedLines(), lines);
     }
+    // A folder path, as a start-up failure names it, breaks after a slash.
+    m_Text.SetText("in /var/data/plink");
+    EXPECT_EQ(WrappedLines(), (Lines{"in /var/", "data/", "plink"}));
 }
 
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndIsCutAtItsSmallest) {

@@ -42,7 +42,8 @@ bool IsBreakingSpace(char32_t character) {
 bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsBreakingSpace(after))
         return false;
-    if (IsBreakingSpace(before) || (before == U'-' && IsLatinLetter(after)))
+    // A hyphenated word may break after its hyphen, and a folder path after each slash.
+    if (IsBreakingSpace(before) || ((before == U'-' || before == U'/') && IsLatinLetter(after)))
         return true;
     if (IsKatakana(before) && IsKatakana(after))
         return false;
