@@ -2,6 +2,7 @@
 
 #include "engine/core/Local.h"
 #include "engine/input/Input.h"
+#include "foundation/startup/Global_TransitionManager.h"
 #include "hud/panels/PopupQueue.h"
 #include "presentation/dialogue/OpenDialogue.h"
 
@@ -83,6 +84,52 @@ TEST_F(PopupQueueTest, WaitsForTheMenuAModeATextFieldAndADialogue) {
     EXPECT_THAT(TakeOpened(), IsEmpty());
     Play("tap-while Dialogue\n wait 0.5\n see \"AFTER THE TALK\"");
     EXPECT_THAT(TakeOpened(), ElementsAre("AFTER THE TALK"));
+}
+
+// A reload keeps what waits for the same player, in its order, and drops it for another account. What has been shown
+// does not come again after the next one.
+TEST_F(PopupQueueTest, WhatWaitsOutlivesAReloadForTheSamePlayerOnly) {
+    struct Case {
+        const char* what;
+        bool toAnotherAccount;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"the same player", false, {"FIRST", "SECOND"}},
+        {"another account", true, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Play("tap Settings");
+        PopupQueue::Show("first", &OpenBox, "FIRST");
+        PopupQueue::Show("second", &OpenBox, "SECOND");
+        Play("wait 1");
+        ASSERT_THAT(TakeOpened(), IsEmpty());
+
+        if (test.toAnotherAccount)
+            Global_TransitionManager::Instance()->LoadLoadingScene(Player().m_UniqueUserID, Player());
+        else
+            Global_TransitionManager::Instance()->LoadLoadingScene();
+        Play("begin\n unwind");
+        EXPECT_THAT(TakeOpened(), test.shown);
+        EXPECT_TRUE(PopupQueue::Instance()->IsEmpty());
+
+        Global_TransitionManager::Instance()->LoadLoadingScene();
+        Play("begin\n unwind");
+        EXPECT_THAT(TakeOpened(), IsEmpty());
+    }
+}
+
+// A story dialogue that waits behind the settings comes after the reload of a new language, in that language, and the
+// registration that it leads to follows it.
+TEST_F(PopupQueueTest, AStoryDialogueAndTheRegistrationAfterItOutliveANewLanguage) {
+    Play("give hq 100\n tap Settings");
+    GlobalEvents::SendStoryQuestTriggered(6);
+    Play("wait 1\n see-no Dialogue");
+    Play("tap UI_Settings/Language\n tap \"日本語\"\n tap Confirm\n begin");
+    Play("see RightName/Name \"ヴェッター\"\n tap-while Dialogue\n wait 0.5");
+    // The name is asked for once, and the dialogue does not come again.
+    Play("expect panels UI_Register\n wait 1\n expect panels UI_Register\n see-no Dialogue");
 }
 
 } // namespace
