@@ -38,10 +38,11 @@ void Global_TransitionManager::LoadLoadingScene() {
 }
 
 void Global_TransitionManager::Reload(bool samePlayer) {
+    // Told also when a reload has begun already: one into another account drops what waits however it began.
+    PopupQueue::HandleReload(samePlayer);
     if (m_Reloading)
         return;
     m_Reloading = m_SceneLocked = true;
-    PopupQueue::HandleReload(samePlayer);
     DestroyThosePresent<CalendarDataManager, MailManager, AchievementsDataManager, BuildingDataManager, Connection,
                         UserAccountManager>();
     StartRoutine(LoadSceneRoutine(kLoadingSceneName, SceneLoadMode::Single));

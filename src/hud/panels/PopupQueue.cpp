@@ -60,6 +60,8 @@ void PopupQueue::HandleReload(bool samePlayer) {
     if (!HasInstance())
         return;
     PopupQueue& queue = *Instance();
+    if (queue.m_AtReload == AtReload::Drop)
+        return;
     queue.m_AtReload = samePlayer ? AtReload::Carry : AtReload::Drop;
     if (!samePlayer)
         queue.m_Waiting.clear();

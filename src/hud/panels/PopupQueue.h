@@ -55,7 +55,8 @@ public:
     static bool IsAnyWaiting(std::string_view key);
 
     // Told as a reload begins. What waits then, and what is asked for until the scene goes, is carried over to the
-    // next scene when the player stays the same, and dropped when the game reloads into another account.
+    // next scene when the player stays the same, and dropped when the game reloads into another account, even if a
+    // reload for the same player was asked for first.
     static void HandleReload(bool samePlayer);
 
     bool IsWaiting(std::string_view key) const;
