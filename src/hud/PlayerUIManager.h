@@ -286,6 +286,7 @@ private:
     void HandleNotEnoughGems();
     void ShowStorageProblems();
     void ShowInitialPopups();
+    void OpenWelcomeBack(const PlinkNumber& rudarEarned);
     void ShowRareSpawnPopup(const std::string& rewardNumber);
     void ShowCalendarRewards();
     void CheckIfOverMaxMessages();

@@ -43,6 +43,7 @@ struct MessageScratch {
 };
 
 constexpr const char* kOkText = "MENU_REWARDS_OK";
+constexpr const char* kWelcomeBack = "welcome back";
 constexpr const char* kYesText = "POPUP_CONFIRMPURCHASE_BUTTON_YES";
 constexpr const char* kNoText = "POPUP_CONFIRMPURCHASE_BUTTON_NO";
 
@@ -125,27 +126,40 @@ void PlayerUIManager::CreateOfflineVaziGeneratedPopupOneButton(const std::string
 }
 
 void PlayerUIManager::ShowOfflineRudarEarned(int /*secondsAway*/, const PlinkNumber& rudarEarned) {
+    RudarGenerationManager* income = RudarGenerationManager::Instance();
+    // One carried over a reload keeps the amount that it tells of, and this absence is paid beside it, as beside one
+    // that waits in the same scene.
+    if (PopupQueue::IsAnyWaiting(kWelcomeBack)) {
+        income->IncrementRudar(rudarEarned, true);
+        return;
+    }
+    income->GeneratePassiveRudarOffline(false);
+    // Paid now; the popup that tells of it waits for the island, and a later absence is paid beside it meanwhile.
+    income->m_OfflineRudarConsumed = false;
+    PopupQueue::Show(kWelcomeBack, &PlayerUIManager::OpenWelcomeBack, rudarEarned);
+}
+
+void PlayerUIManager::OpenWelcomeBack(const PlinkNumber& rudarEarned) {
+    if (!RudarGenerationManager::HasInstance())
+        return;
+    RudarGenerationManager* income = RudarGenerationManager::Instance();
+    // After a reload the manager is a new one. It learns again what the popup tells of, which the advertisement pays a
+    // second time, and that a popup shows it, so that an absence meanwhile is paid beside it.
+    income->SetOfflineRudarEarned(rudarEarned);
+    income->m_OfflineRudarConsumed = false;
+
     const std::string picture = "UI/UIAssets/UI_POPUP_WELCOMEBACK";
     const std::string amount = rudarEarned.GetBigNumberFormat();
     const std::string title = Localised("POPUP_WELCOME_TITLE");
     const std::string message = Localised("POPUP_WELCOME_TEXT", amount);
     const std::string earned = amount + " " + Localised("RUDAR_NAME");
-
-    RudarGenerationManager* income = RudarGenerationManager::Instance();
-    income->GeneratePassiveRudarOffline(false);
-    // Paid now; the popup that tells of it waits for the island, and a later absence is paid beside it meanwhile.
-    income->m_OfflineRudarConsumed = false;
-    const auto show = [this, income, picture, title, message, earned] {
-        const Callback<> dismiss{income, &RudarGenerationManager::ResetRudarConsumed};
-        if (IsAdReady())
-            CreateOfflineVaziGeneratedPopup(picture, title, message + " " + Localised("POPUP_WELCOME_EXTRA"),
-                                            Localised("POPUP_WELCOME_BUTTON_WATCH"),
-                                            Localised("POPUP_WELCOME_BUTTON_NO"),
-                                            {income, &RudarGenerationManager::WatchAds}, dismiss, earned);
-        else
-            CreateOfflineVaziGeneratedPopup(picture, title, message, Localised(kOkText), "", dismiss, nullptr, earned);
-    };
-    PopupQueue::Show("welcome back", {this, show});
+    const Callback<> dismiss{income, &RudarGenerationManager::ResetRudarConsumed};
+    if (IsAdReady())
+        CreateOfflineVaziGeneratedPopup(picture, title, message + " " + Localised("POPUP_WELCOME_EXTRA"),
+                                        Localised("POPUP_WELCOME_BUTTON_WATCH"), Localised("POPUP_WELCOME_BUTTON_NO"),
+                                        {income, &RudarGenerationManager::WatchAds}, dismiss, earned);
+    else
+        CreateOfflineVaziGeneratedPopup(picture, title, message, Localised(kOkText), "", dismiss, nullptr, earned);
 }
 
 void PlayerUIManager::ShowNoAdsPopup() {
@@ -159,7 +173,7 @@ void PlayerUIManager::ShowAdsFailedPopup() {
 }
 
 void PlayerUIManager::CreateRareSpawnPopup(const std::string& rewardNumber) {
-    PopupQueue::Show("raid reward", {this, [this, rewardNumber] { ShowRareSpawnPopup(rewardNumber); }});
+    PopupQueue::Show("raid reward", &PlayerUIManager::ShowRareSpawnPopup, rewardNumber);
 }
 
 void PlayerUIManager::ShowRareSpawnPopup(const std::string& rewardNumber) {

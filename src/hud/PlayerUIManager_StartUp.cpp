@@ -48,7 +48,7 @@ void PlayerUIManager::HandleTargetVersionNumberReceived() {
 }
 
 void PlayerUIManager::HandleInitialPopups() {
-    PopupQueue::Show("greeting", {this, &PlayerUIManager::ShowInitialPopups});
+    PopupQueue::Show("greeting", &PlayerUIManager::ShowInitialPopups);
 }
 
 void PlayerUIManager::ShowInitialPopups() {
@@ -84,7 +84,7 @@ void PlayerUIManager::OpenPatchNotes(Callback<> closeAction) {
 }
 
 void PlayerUIManager::HandleCalendarRewards() {
-    PopupQueue::Show("calendar", {this, &PlayerUIManager::ShowCalendarRewards});
+    PopupQueue::Show("calendar", &PlayerUIManager::ShowCalendarRewards);
 }
 
 void PlayerUIManager::ShowCalendarRewards() {

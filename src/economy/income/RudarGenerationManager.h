@@ -62,6 +62,7 @@ public:
     // Works out what the time not yet paid for has earned, and hands that to the welcome-back popup.
     void GenerateOfflineRudar();
     void AddToOfflineRudar(const PlinkNumber& amount) { m_OfflineRudarEarned += amount; }
+    void SetOfflineRudarEarned(const PlinkNumber& amount) { m_OfflineRudarEarned = amount; }
     // The popup credits the amount when it opens, and once more after an advertisement.
     void GeneratePassiveRudarOffline(bool afterAds);
     // The popup's two answers.

@@ -14,6 +14,19 @@ namespace plink {
 
 using namespace economy;
 
+namespace {
+
+void ShowSeasonalConversion(std::int64_t total, const std::string& rudar) {
+    if (!PlayerUIManager::HasInstance())
+        return;
+    PlayerUIManager::Instance()->CreatePopupOneButtonWithIcon(
+        "UI/UIAssets/UI_POPUP_WELCOMEBACK", Global_Localisation::GetText("POPUP_SEASONALCONVERSION_TITLE"),
+        Global_Localisation::GetText("POPUP_SEASONALCONVERSION_DESC", total, rudar),
+        Global_Localisation::GetText("POPUP_GENERAL_OK"), nullptr, false);
+}
+
+} // namespace
+
 void UserAccountManager::ConvertSeasonalCurrencyToRudar() {
     std::vector<CurrentSeason> pastSeasons;
     std::int64_t total = 0;
@@ -43,18 +56,8 @@ void UserAccountManager::ConvertSeasonalCurrencyToRudar() {
             Connection::Instance()->UploadSeasonalCurrencyData(season, GetUID(), "0");
     }
 
-    if (PlayerUIManager::HasInstance()) {
-        PlayerUIManager* hud = PlayerUIManager::Instance();
-        const std::string message =
-            Global_Localisation::GetText("POPUP_SEASONALCONVERSION_DESC", total, rudar.GetBigNumberFormat());
-        PopupQueue::Show("seasonal conversion", {hud, [hud, message] {
-                                                     hud->CreatePopupOneButtonWithIcon(
-                                                         "UI/UIAssets/UI_POPUP_WELCOMEBACK",
-                                                         Global_Localisation::GetText("POPUP_SEASONALCONVERSION_TITLE"),
-                                                         message, Global_Localisation::GetText("POPUP_GENERAL_OK"),
-                                                         nullptr, false);
-                                                 }});
-    }
+    if (PlayerUIManager::HasInstance())
+        PopupQueue::Show("seasonal conversion", &ShowSeasonalConversion, total, rudar.GetBigNumberFormat());
 }
 
 } // namespace plink

@@ -59,7 +59,7 @@ void OpenRegistrationNow() {
 }
 
 void OpenRegistration() {
-    PopupQueue::Show("registration", Callback<>::Unowned(OpenRegistrationNow));
+    PopupQueue::Show("registration", &OpenRegistrationNow);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/GlobalEvents.h"
 #include "foundation/startup/LoadSceneRoutine.h"
 #include "foundation/startup/SceneNames.h"
+#include "hud/panels/PopupQueue.h"
 #include "hud/panels/UI_Panel.h"
 #include "player_data/account/RecoverUserData.h"
 #include "player_data/account/UserAccountManager.h"
@@ -33,6 +34,12 @@ void Global_TransitionManager::OnDisable() {
 }
 
 void Global_TransitionManager::LoadLoadingScene() {
+    Reload(true);
+}
+
+void Global_TransitionManager::Reload(bool samePlayer) {
+    // Told also when a reload has begun already: one into another account drops what waits however it began.
+    PopupQueue::HandleReload(samePlayer);
     if (m_Reloading)
         return;
     m_Reloading = m_SceneLocked = true;
@@ -46,7 +53,7 @@ void Global_TransitionManager::LoadLoadingScene(const std::string& cloudUserId, 
     RecoverUserData::Set(cloudUserId, cloudUserData, true);
     if (UI_Panel::HasInstance())
         UI_Panel::Instance()->DestroyAllPanel();
-    LoadLoadingScene();
+    Reload(false);
 }
 
 std::string Global_TransitionManager::GetNextSceneName() const {

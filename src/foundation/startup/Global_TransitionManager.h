@@ -27,6 +27,8 @@ public:
 
 private:
     void Initialise() override { ReportDuplicate(); }
+    // What waits to be shown goes over to the next scene only when the player stays the same.
+    void Reload(bool samePlayer);
     void EndSceneLock() { m_SceneLocked = m_Reloading; }
 
     bool m_SceneLocked = true;

@@ -1,5 +1,6 @@
 #include "hud/panels/PopupQueue.h"
 
+#include "engine/core/Local.h"
 #include "engine/input/Input.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/startup/Global_TransitionManager.h"
@@ -11,6 +12,7 @@
 #include "world/raids/RareEventManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace plink {
 
@@ -38,6 +40,8 @@ bool IsRaidRunning() {
 
 void PopupQueue::Initialise() {
     ReportDuplicate();
+    // Carried over a reload, these were asked for before anything of this scene.
+    m_Waiting = std::exchange(Local<CarriedOver>().waiting, {});
     GlobalEvents::OnPrestigeCutsceneStart.Add(this, &PopupQueue::HandleCutsceneStart);
     GlobalEvents::OnPrestigeCutsceneEnd.Add(this, &PopupQueue::HandleCutsceneEnd);
 }
@@ -45,9 +49,25 @@ void PopupQueue::Initialise() {
 void PopupQueue::OnDestroy() {
     GlobalEvents::OnPrestigeCutsceneStart.RemoveAll(this);
     GlobalEvents::OnPrestigeCutsceneEnd.RemoveAll(this);
+    if (m_AtReload != AtReload::Carry)
+        return;
+    std::deque<Waiting>& carried = Local<CarriedOver>().waiting;
+    std::ranges::move(m_Waiting, std::back_inserter(carried));
+    m_Waiting.clear();
 }
 
-void PopupQueue::Show(std::string_view key, Callback<> open) {
+void PopupQueue::HandleReload(bool samePlayer) {
+    if (!HasInstance())
+        return;
+    PopupQueue& queue = *Instance();
+    if (queue.m_AtReload == AtReload::Drop)
+        return;
+    queue.m_AtReload = samePlayer ? AtReload::Carry : AtReload::Drop;
+    if (!samePlayer)
+        queue.m_Waiting.clear();
+}
+
+void PopupQueue::Enqueue(std::string_view key, std::function<void()> open) {
     if (!HasInstance())
         return open();
     PopupQueue& queue = *Instance();
@@ -71,6 +91,10 @@ bool PopupQueue::MayInterrupt() {
     return IsIslandFree() && (!HasInstance() || Instance()->IsEmpty());
 }
 
+bool PopupQueue::IsAnyWaiting(std::string_view key) {
+    return HasInstance() && Instance()->IsWaiting(key);
+}
+
 bool PopupQueue::IsWaiting(std::string_view key) const {
     return std::ranges::find(m_Waiting, key, &Waiting::key) != m_Waiting.end();
 }
@@ -82,7 +106,7 @@ void PopupQueue::OnFrame() {
 // One that opens nothing, because what it would show is gone by now, lets the next one come in the same frame.
 void PopupQueue::ShowWaiting() {
     while (!m_Waiting.empty() && IsIslandFree()) {
-        const Callback<> open = std::move(m_Waiting.front().open);
+        const std::function<void()> open = std::move(m_Waiting.front().open);
         m_Waiting.pop_front();
         open();
     }

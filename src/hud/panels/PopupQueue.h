@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/scene/Callback.h"
 #include "foundation/Singleton.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace plink {
 
@@ -14,18 +16,48 @@ namespace plink {
 // text being typed, no raid or cutscene running. Then each comes in the order in which it was asked for, the next only
 // once the one before has been closed. What the player opens, and the tutorial's own steps, do not come through here.
 //
-//     PopupQueue::Show("calendar", {this, &PlayerUIManager::OpenCalendarNow});
+//     PopupQueue::Show("calendar", &PlayerUIManager::ShowCalendarRewards);
+//     PopupQueue::Show("raid reward", &PlayerUIManager::ShowRareSpawnPopup, loot);
+//
+// What waits is a plain function, or a manager's method, with copies of the values that it opens with: nothing that
+// ties it to an object of the scene. A manager's method runs on the instance there is when it opens, and opens nothing
+// without one. So what waits outlives a reload of the game for the same player (a new language, a long absence) and
+// comes in the next scene, before what that scene's start asks for. Its texts are put into words as it opens, in the
+// language of that moment. A reload into another account drops it all, since all of it told of the account that was
+// left.
 //
 // Without a queue, as in a scene without a HUD, it opens at once.
 class PopupQueue : public Singleton<PopupQueue> {
 public:
     // Opens it now if the island is free and nothing waits before it; else it waits. Asking again for a key that waits
     // keeps its place and takes the newer opener.
-    static void Show(std::string_view key, Callback<> open);
+    template <class... Params, class... Values>
+    static void Show(std::string_view key, void (*open)(Params...), Values&&... values) {
+        static_assert(sizeof...(Params) == sizeof...(Values));
+        static_assert((IsValue<Params> && ...), "what waits keeps values, not pointers into the scene");
+        Enqueue(key, [open, ... kept = std::decay_t<Params>(std::forward<Values>(values))] { open(kept...); });
+    }
+    template <class Manager, class... Params, class... Values>
+    static void Show(std::string_view key, void (Manager::*open)(Params...), Values&&... values) {
+        static_assert(sizeof...(Params) == sizeof...(Values));
+        static_assert((IsValue<Params> && ...), "what waits keeps values, not pointers into the scene");
+        Enqueue(key, [open, ... kept = std::decay_t<Params>(std::forward<Values>(values))] {
+            if (Manager::HasInstance())
+                (Manager::Instance()->*open)(kept...);
+        });
+    }
+
     // The player is on the island with nothing of their own open.
     static bool IsIslandFree();
     // Free, and nothing waits to open: when the game may begin something of its own, such as a raid.
     static bool MayInterrupt();
+    // Whether one of that key waits, in the queue there is.
+    static bool IsAnyWaiting(std::string_view key);
+
+    // Told as a reload begins. What waits then, and what is asked for until the scene goes, is carried over to the
+    // next scene when the player stays the same, and dropped when the game reloads into another account, even if a
+    // reload for the same player was asked for first.
+    static void HandleReload(bool samePlayer);
 
     bool IsWaiting(std::string_view key) const;
     bool IsEmpty() const { return m_Waiting.empty(); }
@@ -33,8 +65,19 @@ public:
 private:
     struct Waiting {
         std::string key;
-        Callback<> open;
+        std::function<void()> open;
     };
+    // What a reload carries from one scene's queue to the next.
+    struct CarriedOver {
+        std::deque<Waiting> waiting;
+    };
+    enum class AtReload { Nothing, Carry, Drop };
+
+    template <class Param>
+    static constexpr bool IsValue =
+        !std::is_pointer_v<std::decay_t<Param>> && !std::is_member_pointer_v<std::decay_t<Param>>;
+
+    static void Enqueue(std::string_view key, std::function<void()> open);
 
     void Initialise() override;
     void OnDestroy() override;
@@ -45,6 +88,7 @@ private:
     void ShowWaiting();
 
     std::deque<Waiting> m_Waiting;
+    AtReload m_AtReload = AtReload::Nothing;
     bool m_CutsceneRunning = false;
 };
 

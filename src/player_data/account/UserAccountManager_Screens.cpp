@@ -45,7 +45,7 @@ void UserAccountManager::OpenChooseAccountPanel(const UserData& cloudData) {
 }
 
 void UserAccountManager::DisplayPermanentOfflineModeNotice() {
-    PopupQueue::Show("permanent offline", {this, &UserAccountManager::ShowPermanentOfflineModeNotice});
+    PopupQueue::Show("permanent offline", &UserAccountManager::ShowPermanentOfflineModeNotice);
 }
 
 void UserAccountManager::ShowPermanentOfflineModeNotice() {

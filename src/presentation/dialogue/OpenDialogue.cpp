@@ -21,9 +21,16 @@ UI_DialogueScript* OpenDialogue(const std::string& dialogueKey, int dialogueType
     return dialogue;
 }
 
+namespace {
+
+void OpenWaitingDialogue(const std::string& dialogueKey, int dialogueType) {
+    OpenDialogue(dialogueKey, dialogueType);
+}
+
+} // namespace
+
 void OpenDialogueWhenFree(const std::string& dialogueKey, int dialogueType) {
-    PopupQueue::Show("dialogue " + dialogueKey,
-                     Callback<>::Unowned([dialogueKey, dialogueType] { OpenDialogue(dialogueKey, dialogueType); }));
+    PopupQueue::Show("dialogue " + dialogueKey, &OpenWaitingDialogue, dialogueKey, dialogueType);
 }
 
 } // namespace plink

@@ -1,6 +1,8 @@
 #include "hud/HudTest.h"
 
+#include "engine/core/Local.h"
 #include "engine/input/Input.h"
+#include "foundation/startup/Global_TransitionManager.h"
 #include "hud/panels/PopupQueue.h"
 #include "presentation/dialogue/OpenDialogue.h"
 
@@ -10,35 +12,45 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class PopupQueueTest : public HudTest {
-protected:
-    // Notes its name and opens a message box with that title.
-    Callback<> OpenBox(const std::string& title) {
-        return {&m_Journal, [this, title] {
-                    m_Journal.entries.push_back(title);
-                    Hud().CreatePopupOneButton(title, "", "OK", nullptr, false);
-                }};
-    }
+// What the queue opened, in order. It outlives a reload, as the queue's openers do.
+struct Opened {
+    std::vector<std::string> entries;
 };
+
+std::vector<std::string> TakeOpened() {
+    return std::exchange(Local<Opened>().entries, {});
+}
+
+void NoteOnly(const std::string& entry) {
+    Local<Opened>().entries.push_back(entry);
+}
+
+// Notes its name and opens a message box with that title.
+void OpenBox(const std::string& title) {
+    NoteOnly(title);
+    PlayerUIManager::Instance()->CreatePopupOneButton(title, "", "OK", nullptr, false);
+}
+
+class PopupQueueTest : public HudTest {};
 
 TEST_F(PopupQueueTest, EachWaitsForTheOneBeforeAndComesInItsOrderOnce) {
     Play("tap Settings");
-    PopupQueue::Show("first", OpenBox("FIRST"));
-    PopupQueue::Show("second", OpenBox("SECOND"));
+    PopupQueue::Show("first", &OpenBox, "FIRST");
+    PopupQueue::Show("second", &OpenBox, "SECOND");
     // Asked for again, the first keeps its place and opens once.
-    PopupQueue::Show("first", OpenBox("FIRST AGAIN"));
-    PopupQueue::Show("nothing", m_Journal.Note("opened nothing"));
-    PopupQueue::Show("last", OpenBox("LAST"));
+    PopupQueue::Show("first", &OpenBox, "FIRST AGAIN");
+    PopupQueue::Show("nothing", &NoteOnly, "opened nothing");
+    PopupQueue::Show("last", &OpenBox, "LAST");
     Play("wait 1");
-    EXPECT_THAT(m_Journal.Take(), IsEmpty());
+    EXPECT_THAT(TakeOpened(), IsEmpty());
     EXPECT_FALSE(PopupQueue::MayInterrupt());
 
     Play("back\n wait 0.1\n see \"FIRST AGAIN\"");
-    EXPECT_THAT(m_Journal.Take(), ElementsAre("FIRST AGAIN"));
+    EXPECT_THAT(TakeOpened(), ElementsAre("FIRST AGAIN"));
     Play("tap OK\n wait 0.1\n see \"SECOND\"");
     // One that shows nothing lets the next come at once.
     Play("tap OK\n wait 0.1\n see \"LAST\"");
-    EXPECT_THAT(m_Journal.Take(), ElementsAre("SECOND", "opened nothing", "LAST"));
+    EXPECT_THAT(TakeOpened(), ElementsAre("SECOND", "opened nothing", "LAST"));
     Play("tap OK\n wait 0.1");
     EXPECT_TRUE(PopupQueue::MayInterrupt());
     EXPECT_TRUE(PopupQueue::Instance()->IsEmpty());
@@ -47,11 +59,11 @@ TEST_F(PopupQueueTest, EachWaitsForTheOneBeforeAndComesInItsOrderOnce) {
 TEST_F(PopupQueueTest, WaitsForTheMenuAModeATextFieldAndADialogue) {
     const auto check = [this](const std::string& what, const std::string& hold, const std::string& release) {
         Play(hold);
-        PopupQueue::Show("box", OpenBox("WAITED"));
+        PopupQueue::Show("box", &OpenBox, "WAITED");
         Play("wait 1");
-        EXPECT_THAT(m_Journal.Take(), IsEmpty()) << what;
+        EXPECT_THAT(TakeOpened(), IsEmpty()) << what;
         Play(release + "\n wait 0.5\n see \"WAITED\"\n tap OK");
-        EXPECT_THAT(m_Journal.Take(), ElementsAre("WAITED")) << what;
+        EXPECT_THAT(TakeOpened(), ElementsAre("WAITED")) << what;
     };
     check("the menu", "tap MenuArrow", "back");
     check("the photo mode", "tap PictureMode", "back");
@@ -59,19 +71,65 @@ TEST_F(PopupQueueTest, WaitsForTheMenuAModeATextFieldAndADialogue) {
 
     // A field that takes text, wherever it is.
     Input::BeginTextInput(Rect{{0, 0}, {100, 40}});
-    PopupQueue::Show("box", OpenBox("TYPED"));
+    PopupQueue::Show("box", &OpenBox, "TYPED");
     Play("wait 1");
-    EXPECT_THAT(m_Journal.Take(), IsEmpty());
+    EXPECT_THAT(TakeOpened(), IsEmpty());
     Input::EndTextInput();
     Play("wait 0.1\n see \"TYPED\"\n tap OK");
-    EXPECT_THAT(m_Journal.Take(), ElementsAre("TYPED"));
+    EXPECT_THAT(TakeOpened(), ElementsAre("TYPED"));
 
     OpenDialogue("TutorialTroop", 40);
-    PopupQueue::Show("box", OpenBox("AFTER THE TALK"));
+    PopupQueue::Show("box", &OpenBox, "AFTER THE TALK");
     Play("wait 1");
-    EXPECT_THAT(m_Journal.Take(), IsEmpty());
+    EXPECT_THAT(TakeOpened(), IsEmpty());
     Play("tap-while Dialogue\n wait 0.5\n see \"AFTER THE TALK\"");
-    EXPECT_THAT(m_Journal.Take(), ElementsAre("AFTER THE TALK"));
+    EXPECT_THAT(TakeOpened(), ElementsAre("AFTER THE TALK"));
+}
+
+// A reload keeps what waits for the same player, in its order, and drops it for another account. What has been shown
+// does not come again after the next one.
+TEST_F(PopupQueueTest, WhatWaitsOutlivesAReloadForTheSamePlayerOnly) {
+    struct Case {
+        const char* what;
+        bool toAnotherAccount;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"the same player", false, {"FIRST", "SECOND"}},
+        {"another account", true, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Play("tap Settings");
+        PopupQueue::Show("first", &OpenBox, "FIRST");
+        PopupQueue::Show("second", &OpenBox, "SECOND");
+        Play("wait 1");
+        ASSERT_THAT(TakeOpened(), IsEmpty());
+
+        if (test.toAnotherAccount)
+            Global_TransitionManager::Instance()->LoadLoadingScene(Player().m_UniqueUserID, Player());
+        else
+            Global_TransitionManager::Instance()->LoadLoadingScene();
+        Play("begin\n unwind");
+        EXPECT_THAT(TakeOpened(), test.shown);
+        EXPECT_TRUE(PopupQueue::Instance()->IsEmpty());
+
+        Global_TransitionManager::Instance()->LoadLoadingScene();
+        Play("begin\n unwind");
+        EXPECT_THAT(TakeOpened(), IsEmpty());
+    }
+}
+
+// A story dialogue that waits behind the settings comes after the reload of a new language, in that language, and the
+// registration that it leads to follows it.
+TEST_F(PopupQueueTest, AStoryDialogueAndTheRegistrationAfterItOutliveANewLanguage) {
+    Play("give hq 100\n tap Settings");
+    GlobalEvents::SendStoryQuestTriggered(6);
+    Play("wait 1\n see-no Dialogue");
+    Play("tap UI_Settings/Language\n tap \"日本語\"\n tap Confirm\n begin");
+    Play("see RightName/Name \"ヴェッター\"\n tap-while Dialogue\n wait 0.5");
+    // The name is asked for once, and the dialogue does not come again.
+    Play("expect panels UI_Register\n wait 1\n expect panels UI_Register\n see-no Dialogue");
 }
 
 } // namespace
