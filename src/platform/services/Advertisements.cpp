@@ -19,7 +19,7 @@ void Advertisements::Show(const std::string& placement, Callback<AdResult> reply
     if (!IsReady(placement))
         return m_Sheets.Decline(std::move(reply), AdResult::Failed);
     auto build = [this](SceneObject& root, Callback<AdResult> finish) {
-        AdvertisementSheet::Build(root, m_Sheets.Texts(), std::move(finish));
+        AdvertisementSheet::Build(root, m_Sheets.Texts(), m_Seconds, std::move(finish));
     };
     m_Sheets.Present(Sheets::ScriptedOr<AdResult>(m_Scripted, build), std::move(reply), AdResult::Failed);
 }

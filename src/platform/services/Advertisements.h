@@ -30,12 +30,15 @@ public:
     void ScriptNext(AdResult result) { m_Scripted.push_back(result); }
     // For tests: whether there is any advertisement to show.
     void SetAvailable(bool available) { m_IsAvailable = available; }
+    // For tests: how long the advertisements shown from now on play, as a provider's may run longer than ours.
+    void SetLength(float seconds) { m_Seconds = seconds; }
 
 private:
     Sheets& m_Sheets;
     const Device& m_Device;
     bool m_IsInitialised = false;
     bool m_IsAvailable = true;
+    float m_Seconds = kSeconds;
     std::deque<AdResult> m_Scripted;
 };
 

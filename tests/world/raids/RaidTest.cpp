@@ -1,9 +1,14 @@
 #include "world/troops/TroopTest.h"
 
+#include "app/driver/Shown.h"
 #include "economy/income/RudarGenerationManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/HudTest.h"
 #include "hud/PlayerUIManager.h"
+#include "platform/Platform.h"
+#include "platform/services/Advertisements.h"
 #include "player_data/preferences/PlayerPreference.h"
 #include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "support/Mix.h"
@@ -14,6 +19,8 @@
 #include "world/raids/RareSpawnScript.h"
 #include "world/raids/TowerShootingScript.h"
 #include "world/raids/UI_PirateTimer.h"
+
+#include <fmt/format.h>
 
 namespace plink {
 namespace {
@@ -219,6 +226,70 @@ TEST_F(RaidTest, EveryHQLevelHasItsBandOfPirates) {
         Account().m_UserData.m_Level = level;
         ASSERT_EQ(std::ranges::count_if(Raids().m_PirateData, &PirateDataScript::IsSuitableData), 1) << level;
     }
+}
+
+// Where everything of a fight stands: the countdown, each ship and what it has taken, and each shot in the air.
+struct FightStill {
+    float timeLeft;
+    std::string countdown;
+    std::vector<std::pair<Vec3, float>> ships;
+    std::vector<Vec3> shots;
+
+    static FightStill Take() {
+        const RareEventManager& raids = *RareEventManager::Instance();
+        const UI_PirateTimer& timer = *raids.m_PirateTimer;
+        FightStill still{timer.m_TimerBar->FillAmount() * raids.m_EventLifetime, timer.m_TimerText->GetText(), {}, {}};
+        for (const auto& ship : raids.m_PiratesList)
+            still.ships.emplace_back(ship->Owner().Position(), ship->m_CurrentTapCount);
+        for (const ProjectileScript* shot : Scenes::ActiveRoot().GetAllInChildren<ProjectileScript>())
+            still.shots.push_back(shot->Owner().Position());
+        return still;
+    }
+    bool operator==(const FightStill&) const = default;
+    friend void PrintTo(const FightStill& still, std::ostream* out) {
+        *out << still.timeLeft << " s left, shown as " << still.countdown;
+        for (const auto& [position, taken] : still.ships)
+            *out << fmt::format("; a ship at ({:.3f}, {:.3f}, {:.3f}) with {} taken", position.x, position.y,
+                                position.z, taken);
+        *out << "; " << still.shots.size() << " shots in the air";
+    }
+};
+
+TEST_F(RaidTest, AnAdvertisementHoldsTheWholeFightUntilItEndsAndStillPays) {
+    Play("fill-island\n give hq 50");
+    StartRaid(3);
+    // Long enough for the ships' first shots and the towers' aim; a shot is in the air for a third of a second.
+    RunSeconds(6.0);
+    ASSERT_TRUE(RunUntil([] { return !Scenes::ActiveRoot().GetAllInChildren<ProjectileScript>().empty(); }, 10.0));
+    Journal journal;
+    GlobalEvents::OnResetBoostCooldowns.Add(journal.Note("reset"));
+    Platform::Ads().SetLength(20.0f);
+    Play("tap ResetBoosts\n tap Confirm");
+    ASSERT_TRUE(RunUntil([] { return Shown::Has({"SkipAd"}); }, 1.0));
+
+    const FightStill before = FightStill::Take();
+    ASSERT_EQ(before.ships.size(), 3u);
+    const double shownAt = Time::SinceStart();
+    ASSERT_TRUE(RunUntil([] { return !Shown::Has({"SkipAd"}); }, 21.0));
+    EXPECT_NEAR(Time::SinceStart() - shownAt, 20.0, 0.5);
+    EXPECT_EQ(FightStill::Take(), before);
+    EXPECT_EQ(State(), RARE_EVENT_STARTED);
+
+    Play("wait 1\n see-no \"The pirates have escaped!\"");
+    EXPECT_THAT(journal.Take(), ElementsAre("reset"));
+    EXPECT_THAT(Mix::AudibleClips(), Contains("music_raid"));
+    EXPECT_NEAR(FightStill::Take().timeLeft, before.timeLeft - 1.0f, 0.1f);
+    EXPECT_NE(FightStill::Take().ships, before.ships);
+}
+
+TEST_F(RaidTest, AnAdvertisementBetweenRaidsDoesNotBringTheNextOneCloser) {
+    Play("give hq 50\n raids on");
+    Raids().m_RandomSpawnTime = 1000.0f;
+    Platform::Ads().SetLength(20.0f);
+    const float before = Raids().m_TimeElapsed;
+    Play("tap ResetBoosts\n tap Confirm\n wait 0.5\n see SkipAd\n wait 20\n see-no SkipAd");
+    EXPECT_GT(Raids().m_TimeElapsed, before);
+    EXPECT_LT(Raids().m_TimeElapsed, before + 2.0f);
 }
 
 TEST_F(RaidTest, TheCountdownTakesTheProgressBarsPlaceAndHidesInPictureMode) {

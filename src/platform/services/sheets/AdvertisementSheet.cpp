@@ -30,8 +30,8 @@ constexpr float kBobRadiansPerSecond = 2.2f;
 
 } // namespace
 
-void AdvertisementSheet::Build(SceneObject& root, const SheetTexts& texts, Callback<AdResult> finish) {
-    auto& sheet = root.Add<AdvertisementSheet>(texts, std::move(finish));
+void AdvertisementSheet::Build(SceneObject& root, const SheetTexts& texts, float seconds, Callback<AdResult> finish) {
+    auto& sheet = root.Add<AdvertisementSheet>(texts, seconds, std::move(finish));
     auto& canvas = AddCanvas(root, "Advertisement", 0);
     AddImage({canvas, "Sky"}, "sheets/sky").SetTakesTouches(true);
     auto& page = AddColumn({canvas, "Page", At::Fill().Inset(kScreenMargin, kScreenMargin)}, kWideGap);
@@ -63,7 +63,7 @@ void AdvertisementSheet::OnFrame() {
     if (Input::WasKeyPressed(Key::Escape))
         return Skip();
     m_Elapsed += Time::Delta();
-    const float progress = m_Elapsed / Advertisements::kSeconds;
+    const float progress = m_Elapsed / m_Seconds;
     if (progress >= 1.0f)
         return m_Finish(AdResult::Finished);
 
@@ -71,8 +71,7 @@ void AdvertisementSheet::OnFrame() {
         ShowSlide(slide);
     m_Island->SetAnchoredY(kBobUnits * std::sin(m_Elapsed * kBobRadiansPerSecond));
     m_Progress->SetValue(progress);
-    m_Countdown->SetText(
-        fmt::format("{} {:.0f}", m_Texts.Get("SHEET_AD_COUNTDOWN"), std::ceil(Advertisements::kSeconds - m_Elapsed)));
+    m_Countdown->SetText(fmt::format("{} {:.0f}", m_Texts.Get("SHEET_AD_COUNTDOWN"), std::ceil(m_Seconds - m_Elapsed)));
 }
 
 void AdvertisementSheet::ShowSlide(int index) {

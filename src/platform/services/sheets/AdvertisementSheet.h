@@ -14,10 +14,10 @@ enum class AdResult;
 // is skipped.
 class AdvertisementSheet : public Component {
 public:
-    static void Build(SceneObject& root, const SheetTexts& texts, Callback<AdResult> finish);
+    static void Build(SceneObject& root, const SheetTexts& texts, float seconds, Callback<AdResult> finish);
 
-    AdvertisementSheet(const SheetTexts& texts, Callback<AdResult> finish)
-        : m_Texts(texts), m_Finish(std::move(finish)) {}
+    AdvertisementSheet(const SheetTexts& texts, float seconds, Callback<AdResult> finish)
+        : m_Texts(texts), m_Finish(std::move(finish)), m_Seconds(seconds) {}
 
 private:
     void OnStart() override;
@@ -34,6 +34,7 @@ private:
     Handle<Text> m_Slogan;
     Handle<Slider> m_Progress;
     Handle<Text> m_Countdown;
+    float m_Seconds;
     float m_Elapsed = 0.0f;
     int m_SlideIndex = 0;
 };
