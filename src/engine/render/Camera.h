@@ -32,6 +32,9 @@ public:
     // The sky, from the top of the screen to its bottom.
     Color m_SkyTop = kDaySkyTop;
     Color m_SkyBottom = kDaySkyBottom;
+    // Whether the labels in the world (Canvas::SetInWorld) show in its view and take touches there. Those that do not
+    // go on running, and come back as they then are.
+    bool m_ShowsLabelsInWorld = true;
 
 private:
     void OnEnable() override;

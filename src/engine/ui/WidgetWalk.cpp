@@ -63,6 +63,8 @@ std::span<const WidgetWalk::Layer> WidgetWalk::SortedLayers() {
         Band band = object.IsWithin(Scenes::OverlayRoot()) ? kOverlayBand : kScreenBand;
         float rank = float(canvas->m_SortOrder.value_or(0));
         if (canvas->IsInWorld()) {
+            if (!Camera::Main()->m_ShowsLabelsInWorld)
+                continue;
             band = kWorldBand;
             rank = -Camera::Main()->WorldToScreenPoint(object.Position()).z;
         } else if (canvas->m_BeneathWorldLabels) {

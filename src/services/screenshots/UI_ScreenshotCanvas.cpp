@@ -1,6 +1,7 @@
 #include "services/screenshots/UI_ScreenshotCanvas.h"
 
 #include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -108,14 +109,19 @@ void UI_ScreenshotCanvas::ShowOwnWidgets(ModeEnum mode) {
         m_RawImage->SetPicture(Picture());
 }
 
-// The banners, dialogues and floating messages draw above this overlay. The picture shows the island alone, and the
-// preview lies over nothing: while either is made or shown, those layers are not drawn but go on running, so that a
-// banner or a message that is due still comes, and one that has had its time is gone.
+// The picture shows the island alone, and the preview lies over nothing. What stands over the island for the player's
+// sake is not part of it: the banners, dialogues and floating messages above this overlay, the coins and the icons
+// that fly over it, and the labels in the world (the amounts that rise, the ships' health, the speech bubbles). While
+// the picture is made or shown, none of them is drawn or touched, but all go on running, so that one that is due
+// still comes and one that has had its time is gone.
 void UI_ScreenshotCanvas::ShowLayersOverIsland(bool shown) {
+    if (Camera* camera = Camera::Main())
+        camera->m_ShowsLabelsInWorld = shown;
     if (!PlayerUIManager::HasInstance())
         return;
     PlayerUIManager& hud = *PlayerUIManager::Instance();
-    for (SceneObject* layer : {hud.m_PopupCanvas.Get(), hud.m_ErrorParent ? hud.m_ErrorParent->Parent() : nullptr})
+    SceneObject* messages = hud.m_ErrorParent ? hud.m_ErrorParent->Parent() : nullptr;
+    for (SceneObject* layer : {hud.m_FXCanvas.Get(), hud.m_PopupCanvas.Get(), messages})
         if (Canvas* canvas = layer ? layer->Get<Canvas>() : nullptr)
             canvas->SetEnabled(shown);
 }

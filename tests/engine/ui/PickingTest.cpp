@@ -92,6 +92,32 @@ TEST_F(PickingTest, ACanvasBeneathTheWorldsLabelsDrawsBeforeThemAndGoesWithItsPa
     EXPECT_THAT(drawn(), testing::ElementsAre("Label"));
 }
 
+// As for a picture of the world alone. The labels are still placed, so they come back where they then are.
+TEST_F(PickingTest, ACameraThatShowsNoLabelsInTheWorldNeitherDrawsNorHitsThem) {
+    Camera& camera = NewObject("Camera").Add<Camera>();
+    SceneObject& anchor = NewObject();
+    anchor.SetPosition({0, 0, 10});
+    Text& label = AddWorldLabel(anchor, "Label", 1.0f, "+25");
+    label.SetTakesTouches(true);
+    const Vec2 middle = label.ScreenRect().Center();
+    const auto listsLabel = [] {
+        return std::ranges::any_of(ListVisibleWidgets(),
+                                   [](const VisibleWidget& widget) { return widget.object->Name() == "Label"; });
+    };
+    ASSERT_EQ(NameAt(middle), "Label");
+    ASSERT_TRUE(listsLabel());
+
+    camera.m_ShowsLabelsInWorld = false;
+    EXPECT_EQ(NameAt(middle), "");
+    EXPECT_FALSE(listsLabel());
+    anchor.SetPosition({0, 1, 10});
+    EXPECT_GT(label.ScreenRect().Center().y, middle.y);
+
+    camera.m_ShowsLabelsInWorld = true;
+    EXPECT_EQ(NameAt(label.ScreenRect().Center()), "Label");
+    EXPECT_TRUE(listsLabel());
+}
+
 TEST_F(PickingTest, ALabelInTheWorldFacesTheCameraAndShrinksWithDistance) {
     NewObject("Camera").Add<Camera>();
     SceneObject& anchor = NewObject();

@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/kit/Kit.h"
@@ -7,7 +9,12 @@
 #include "platform/device/Device.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/storage/Files.h"
+#include "presentation/effects/FloatingTextFXScript.h"
+#include "presentation/effects/FloatingTextPoolManager.h"
 #include "services/screenshots/UI_ScreenshotCanvas.h"
+#include "world/raids/AI_AirPirateAttack.h"
+#include "world/raids/RareEventManager.h"
+#include "world/raids/RareSpawnScript.h"
 
 namespace plink {
 namespace {
@@ -89,6 +96,52 @@ TEST_F(ScreenshotTest, ThePictureAndItsPreviewLeaveOutBannersAndMessages) {
     EXPECT_GT(Difference(saved, covered, bannerRect), 0.3) << "the banner";
     EXPECT_GT(Difference(saved, covered, message), 0.1) << "the message";
     Play("tap ClosePreview\n see Banner\n see \"over the island\"");
+}
+
+// Nor is what stands over the island in a raid: a ship's health, an amount that rises over the head, what flies over
+// the island. The ship itself is in the picture, and the rest is back with the island.
+TEST_F(ScreenshotTest, ThePictureAndItsPreviewLeaveOutTheLabelsOverTheIsland) {
+    Play("tap Back\n wait 1");
+    RareEventManager& raids = *RareEventManager::Instance();
+    raids.m_PirateData = {{.m_MinimumSpawnCount = 1, .m_MaximumSpawnCount = 1}};
+    Play("raids now\n tap-while Dialogue");
+    ASSERT_TRUE(RunUntil([&] { return raids.GetRareEventState() == RareEventState::RARE_EVENT_STARTED; }));
+    RareSpawnScript& ship = *raids.m_PiratesList.at(0);
+    ship.Owner().Get<AI_AirPirateAttack>()->m_AIState = AIState::Idle;
+    ship.Owner().SetPosition({-3.0f, 3.0f, 0.0f});
+    Play("tap PictureMode\n wait 1");
+
+    // Held where it is, so that the picture can be laid over what showed before it.
+    FloatingTextPoolManager::Instance()->SpawnFromPool(std::string("44"));
+    const auto texts = Scenes::ActiveRoot().GetAllInChildren<FloatingTextFXScript>();
+    FloatingTextFXScript& amount =
+        **std::ranges::find_if(texts, [](const FloatingTextFXScript* text) { return text->Owner().IsActive(); });
+    amount.m_FloatSpeed = 0.0f;
+    amount.m_Lifetime = 1000.0f;
+    Image& flying = kit::AddImage({*Hud().m_FXCanvas, "Flying", At::Center(300, 300)}, "UI/UIAssets/Logo");
+    Play("wait 0.5\n see HealthBar\n see \"44\"\n see Flying");
+
+    const Vec3 hull = Camera::Main()->WorldToScreenPoint(ship.Owner().Position());
+    const struct {
+        const char* name;
+        Rect area;
+        double least;
+    } overlays[] = {
+        {"the health bar", ship.m_HealthBar->ScreenRect(), 0.5},
+        {"the amount", amount.ShownRect().value(), 0.3},
+        {"what flies", flying.ScreenRect(), 0.3},
+    };
+    Part("Logo").SetActive(false);
+    const Bitmap covered = Renderer::CaptureScreen();
+    Part("Logo").SetActive(true);
+
+    Play("tap TakePicture\n see Preview");
+    const Bitmap saved = Bitmap::Decode(ReadWholeFile(*std::filesystem::directory_iterator(Gallery())).value());
+    for (const auto& [name, area, least] : overlays)
+        EXPECT_GT(Difference(saved, covered, area), least) << name;
+    EXPECT_LT(Difference(saved, covered, {Vec2(hull) - 12.0f, Vec2(hull) + 12.0f}), 0.1) << "the ship";
+    Play("see-no HealthBar\n see-no \"44\"\n see-no Flying");
+    Play("tap ClosePreview\n see HealthBar\n see \"44\"\n see Flying");
 }
 
 TEST_F(ScreenshotTest, TimeOnTheShareSheetIsNoAbsenceAndTheShareCountsOnce) {
