@@ -37,7 +37,7 @@ void ActiveVaziRateBoost::StartBoost(BoostDataContainer& bDC, bool manualDuratio
     BeginRun(bDC, manualDurationOverride);
 }
 
-void ActiveVaziRateBoost::UpdateRun(BoostDataContainer& bDC) {
+void ActiveVaziRateBoost::UpdateRun(BoostDataContainer& bDC, float /*runSeconds*/) {
     const SceneObject* ability = bDC.m_AbilityObject.Get();
     if (!ability)
         return;

@@ -13,7 +13,7 @@ public:
     void StartBoost(BoostDataContainer& bDC, bool manualDurationOverride) override;
 
 private:
-    void UpdateRun(BoostDataContainer& bDC) override;
+    void UpdateRun(BoostDataContainer& bDC, float runSeconds) override;
 
     bool m_ParticlesStopped = false;
     bool m_OutroStarted = false;

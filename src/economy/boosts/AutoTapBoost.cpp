@@ -2,7 +2,8 @@
 
 #include "economy/boosts/BoostDataContainer.h"
 #include "economy/income/RudarGenerationManager.h"
-#include "engine/core/Time.h"
+
+#include <algorithm>
 
 namespace plink {
 
@@ -13,13 +14,20 @@ void AutoTapBoost::StartBoost(BoostDataContainer& bDC, bool manualDurationOverri
     BeginRun(bDC, manualDurationOverride);
 }
 
-void AutoTapBoost::UpdateRun(BoostDataContainer& /*bDC*/) {
-    m_AccumulatedUnprocessedTapTime += Time::ClockDelta();
+void AutoTapBoost::UpdateRun(BoostDataContainer& /*bDC*/, float runSeconds) {
+    const float carried = m_AccumulatedUnprocessedTapTime;
+    m_AccumulatedUnprocessedTapTime += runSeconds;
     if (m_TapDelay <= 0.0f || m_AccumulatedUnprocessedTapTime <= m_TapDelay)
         return;
     const int taps = static_cast<int>(m_AccumulatedUnprocessedTapTime / m_TapDelay);
     m_AccumulatedUnprocessedTapTime -= static_cast<float>(taps) * m_TapDelay;
-    RudarGenerationManager::Instance()->GenerateActiveRudar(PlinkNumber(taps));
+    // The taps fall at even steps through the frame's seconds. Those after the rate boost's end, or before its start,
+    // pay the plain rate, which matters when a frame that stalled covers either.
+    RudarGenerationManager& income = *RudarGenerationManager::Instance();
+    const float raisedSeconds = income.GetRaisedRateSecondsThisFrame();
+    const int raisedTaps =
+        raisedSeconds >= runSeconds ? taps : std::min(taps, static_cast<int>((carried + raisedSeconds) / m_TapDelay));
+    income.GenerateActiveRudar(taps, raisedTaps);
 }
 
 } // namespace plink

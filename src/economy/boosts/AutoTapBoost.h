@@ -11,7 +11,7 @@ public:
     void StartBoost(BoostDataContainer& bDC, bool manualDurationOverride) override;
 
 private:
-    void UpdateRun(BoostDataContainer& bDC) override;
+    void UpdateRun(BoostDataContainer& bDC, float runSeconds) override;
 
     float m_TapDelay = 1.0f;
     float m_AccumulatedUnprocessedTapTime = 0.0f;

@@ -2,7 +2,6 @@
 
 #include "economy/Neighbours.h"
 #include "economy/boosts/BoostDataContainer.h"
-#include "engine/core/Time.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/Logging.h"
 #include "foundation/text/Strings.h"
@@ -87,12 +86,12 @@ void BoostController::ReportUse() const {
 
 void BoostController::UpdateBoost(BoostDataContainer& bDC) {
     if (bDC.m_State == BoostState::ACTIVE) {
-        bDC.m_StateDurationRemaining -= Time::ClockDelta();
-        UpdateRun(bDC);
+        // A frame that stalled past the end of the run gives the run only the seconds up to its end.
+        UpdateRun(bDC, bDC.CountDownFrame());
         if (bDC.m_StateDurationRemaining < 0.0f)
             EndRun(bDC);
     } else if (bDC.m_State == BoostState::COOLDOWN) {
-        bDC.m_StateDurationRemaining -= Time::ClockDelta();
+        bDC.CountDownFrame();
         bDC.StopIconFX();
         if (bDC.m_StateDurationRemaining < 0.0f) {
             bDC.ShowAbility(false);

@@ -44,8 +44,8 @@ protected:
     void BeginRun(BoostDataContainer& bDC, bool isResumed);
     void ReportUse() const;
 
-    // A frame of a run, after its time has been counted down.
-    virtual void UpdateRun(BoostDataContainer& /*bDC*/) {}
+    // A frame of a run, after its time has been counted down; the run had that many of the frame's seconds.
+    virtual void UpdateRun(BoostDataContainer& /*bDC*/, float /*runSeconds*/) {}
 
 private:
     void EndRun(BoostDataContainer& bDC);

@@ -1,6 +1,7 @@
 #include "economy/boosts/BoostDataContainer.h"
 
 #include "economy/Neighbours.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "foundation/GlobalEvents.h"
@@ -150,8 +151,29 @@ void BoostDataContainer::HandleBoostPrestige() {
 
 void BoostDataContainer::SetState(BoostState state, float secondsRemaining) {
     m_State = state;
+    m_StateFrame = Time::FrameCount();
     m_StateDurationRemaining = secondsRemaining;
     DrawButton();
+}
+
+float BoostDataContainer::CountDownFrame() {
+    const std::int64_t frame = Time::FrameCount();
+    const bool isCounted = m_CountedFrame == frame;
+    const float seconds = isCounted || m_StateFrame == frame ? 0.0f : Time::ClockDelta();
+    const float runSeconds = m_State == BoostState::ACTIVE ? std::clamp(m_StateDurationRemaining, 0.0f, seconds) : 0.0f;
+    m_CountedRunSeconds = isCounted ? m_CountedRunSeconds + runSeconds : runSeconds;
+    m_CountedFrame = frame;
+    m_StateDurationRemaining -= seconds;
+    return runSeconds;
+}
+
+float BoostDataContainer::GetRunSecondsThisFrame() const {
+    const std::int64_t frame = Time::FrameCount();
+    if (m_CountedFrame == frame)
+        return m_CountedRunSeconds;
+    if (m_State != BoostState::ACTIVE || m_StateFrame == frame)
+        return 0.0f;
+    return std::clamp(m_StateDurationRemaining, 0.0f, Time::ClockDelta());
 }
 
 void BoostDataContainer::PlayIconFX() {

@@ -4,6 +4,7 @@
 #include "economy/boosts/BoostState.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace plink {
@@ -23,6 +24,15 @@ public:
     void StopIconFX();
     void ShowAbility(bool shown);
     void SetState(BoostState state, float secondsRemaining = 0.0f);
+
+    // Counts the state down by the seconds of the clock that this frame gives it, and returns those of them that a run
+    // had. A frame that stalled gives all of its seconds; a state that began in this frame, at the frame's end, gets
+    // none of them; and a frame's seconds are counted once, however often this is called.
+    float CountDownFrame();
+    // Of the seconds of the clock that this frame covers, those from its start during which a run went on, whether
+    // this boost has been counted down in this frame yet or not: all of them in the middle of a run, those up to its
+    // end in the frame in which it ends, none in the frame in which it begins.
+    float GetRunSecondsThisFrame() const;
 
     std::unique_ptr<BoostController> m_BoostController;
     Handle<UI_Button> m_ActivateButton;
@@ -53,6 +63,9 @@ private:
     void DrawTimer();
 
     int m_ShownSeconds = 0;
+    std::int64_t m_StateFrame = -1;   // the frame in which the state began
+    std::int64_t m_CountedFrame = -1; // the frame last counted down, and the run's seconds in it
+    float m_CountedRunSeconds = 0.0f;
 };
 
 } // namespace plink

@@ -160,12 +160,17 @@ PlinkNumber RudarGenerationManager::SumActiveRates() {
     return sum;
 }
 
-void RudarGenerationManager::CacheActiveVaziRate() {
+PlinkNumber RudarGenerationManager::ComputeActiveRate(bool isRaised) const {
     PlinkNumber multiplier = Power(Settings().m_AKGMult, Account().GetTotalTroopBought()) *
                              Power(Settings().m_GemAKGMult, Account().m_UserData.GetNumberOfGemTroopsOwned());
-    if (IsCurrentVaziRateBoosted())
+    if (isRaised)
         multiplier *= GetLastBoostedRateValue();
-    m_CachedActiveRate = SumActiveRates() * multiplier * SparkFactor();
+    return SumActiveRates() * multiplier * SparkFactor();
+}
+
+void RudarGenerationManager::CacheActiveVaziRate() {
+    m_IsCachedActiveRateRaised = IsCurrentVaziRateBoosted();
+    m_CachedActiveRate = ComputeActiveRate(m_IsCachedActiveRateRaised);
     GlobalEvents::SendAKGChanged();
     GlobalEvents::SendQuestProgressEvent();
 }
@@ -208,6 +213,22 @@ void RudarGenerationManager::GenerateActiveRudar() {
 
 void RudarGenerationManager::GenerateActiveRudar(const PlinkNumber& multiplier) {
     IncrementRudar(m_CachedActiveRate * multiplier, true);
+}
+
+void RudarGenerationManager::GenerateActiveRudar(int taps, int raisedTaps) {
+    const int plainTaps = taps - raisedTaps;
+    if ((m_IsCachedActiveRateRaised ? plainTaps : raisedTaps) == 0)
+        return GenerateActiveRudar(PlinkNumber(taps));
+    // Worked out for this payment alone: a rate is cached for the present, and this is a frame that the rate boost's
+    // start or end cut in two.
+    IncrementRudar(
+        ComputeActiveRate(true) * PlinkNumber(raisedTaps) + ComputeActiveRate(false) * PlinkNumber(plainTaps), true);
+}
+
+float RudarGenerationManager::GetRaisedRateSecondsThisFrame() const {
+    if (!m_ActiveVaziRateButton)
+        return m_IsCachedActiveRateRaised ? Time::ClockDelta() : 0.0f;
+    return m_ActiveVaziRateButton->GetRunSecondsThisFrame();
 }
 
 void RudarGenerationManager::GeneratePassiveRudar(int ticks) {

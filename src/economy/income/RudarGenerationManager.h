@@ -50,6 +50,12 @@ public:
     // Pays one tap, or that many.
     void GenerateActiveRudar();
     void GenerateActiveRudar(const PlinkNumber& multiplier);
+    // Pays taps that fell through this frame's seconds, the first raisedTaps of them while the rate boost raised the
+    // rate per tap and the rest while it did not. The cached rate is right for all of them but in a frame in which
+    // the rate boost began or ended, which a frame that stalled for seconds may cover.
+    void GenerateActiveRudar(int taps, int raisedTaps);
+    // Of the seconds of the clock that this frame covers, those from its start during which the rate boost ran.
+    float GetRaisedRateSecondsThisFrame() const;
     void IncrementRudar(const PlinkNumber& amount, bool showFloatingText);
     void IncrementRudar(PlinkNumber actualAmount, const PlinkNumber& displayAmount, bool showFloatingText);
 
@@ -99,6 +105,8 @@ private:
     // One second's worth of the passive rate for each tick.
     void GeneratePassiveRudar(int ticks);
     static PlinkNumber SumActiveRates();
+    // The Rudar per tap with or without the rate boost's multiplier.
+    PlinkNumber ComputeActiveRate(bool isRaised) const;
 
     void HandleLeaving();
     void HandleReturning();
@@ -106,6 +114,7 @@ private:
     PlinkNumber GetOfflineAutoTapRudar(int secondsAway, double now) const;
 
     PlinkNumber m_CachedActiveRate;
+    bool m_IsCachedActiveRateRaised = false;
     PlinkNumber m_CachedPassiveRate;
     PlinkNumber m_OfflineRudarEarned;
     // Unix seconds. Time up to here has been played or paid for; at a load it is the time of the last save.

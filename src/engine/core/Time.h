@@ -21,7 +21,8 @@ public:
     // Seconds of the wall clock since the frame before, which a frame that stalled covers in full, up to
     // kLongestGapSeconds; 0 in the first frame, after a longer gap and when the clock went back. What counts toward
     // a time of the clock, such as a boost's end, or pays by the second, runs on this, so that a stall neither makes it
-    // late nor loses its income.
+    // late nor loses its income. What ends inside such a frame takes only the seconds up to its end, and leaves the
+    // rest to what comes after it.
     static float ClockDelta();
     static double SinceStart();
     static std::int64_t FrameCount();

@@ -43,7 +43,10 @@ void ShopAdsDataController::OnFrame() {
         m_CooldownTimeRemaining -= Time::ClockDelta();
         if (m_CooldownTimeRemaining <= 0.0f) {
             ++m_CurrentAvailableAds;
-            m_CooldownTimeRemaining = static_cast<float>(m_CooldownInSeconds);
+            // The seconds past the regain, all those of a frame that stalled, count toward the next one; a full
+            // budget waits for none.
+            const float carried = m_CurrentAvailableAds < m_MaxAvailableAds ? m_CooldownTimeRemaining : 0.0f;
+            m_CooldownTimeRemaining = static_cast<float>(m_CooldownInSeconds) + carried;
             Store();
         }
     }

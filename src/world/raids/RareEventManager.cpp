@@ -137,13 +137,19 @@ void RareEventManager::OnFrame() {
     case RARE_EVENT_COLLECTREWARD:
         break;
     case RARE_EVENT_ENDED:
-        if (m_TimeElapsed >= m_SpawnWindowMaxInterval)
+        if (m_TimeElapsed >= m_SpawnWindowMaxInterval) {
+            // The seconds that the last frame took past the window's end, all those of a frame that stalled, are the
+            // next window's. Those of a raid that outlasted its window are not.
+            const float carried = std::min(m_TimeElapsed - m_SpawnWindowMaxInterval, m_LastFrameSeconds);
             ResetTimer();
+            m_TimeElapsed = carried;
+        }
         RestoreHud();
         break;
     }
     // The wait for the next raid is the clock's, so a frame that stalls for a few seconds counts them all.
-    m_TimeElapsed += Time::ClockDelta();
+    m_LastFrameSeconds = Time::ClockDelta();
+    m_TimeElapsed += m_LastFrameSeconds;
 }
 
 bool RareEventManager::IsEventInProgress() const {

@@ -83,6 +83,8 @@ private:
     int m_NumSpawned = 0;
     int m_NumDestroyed = 0;
     float m_EventTimeLeft = 60.0f;
+    // The seconds that the last frame added to the window's clock.
+    float m_LastFrameSeconds = 0.0f;
     bool m_DialogueHappening = false;
     bool m_PrestigeCutsceneActive = false;
     // Raids are frozen for good.

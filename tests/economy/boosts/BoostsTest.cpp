@@ -3,6 +3,7 @@
 #include "economy/boosts/AutoTapBoost.h"
 #include "economy/boosts/BoostDataContainer.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/kit/Kit.h"
 #include "hud/widgets/UI_Button.h"
@@ -69,7 +70,8 @@ TEST_F(BoostsTest, TheButtonAppearsWithTheBoostAndCountsItsRunDown) {
     EXPECT_FALSE(button->Owner().IsActive());
     ReachHQLevel(150);
     TapAt({540.0f, 960.0f});
-    RunSeconds(10);
+    // The run begins as the frame of the press ends; half a second keeps the shown second clear of float steps.
+    RunSeconds(10.5);
     EXPECT_EQ(timer->GetText(), "4:49");
     EXPECT_EQ(button->Icon()->GetColor(), Settings().m_DarkenedButtonColor);
 }
@@ -113,6 +115,80 @@ TEST_F(BoostsTest, TheInstantBoostPaysItsNewLevelOnceEvenIfTheClockGoesBack) {
     EXPECT_EQ(Earned([&] { Restart(-100); }), 0);
     EXPECT_EQ(Boost(BOOST_INSTANTKOINS).m_State, BoostState::COOLDOWN);
 }
+
+// A frame that stalls pays each of its seconds at what that second had: automatic taps only while their run went on,
+// and at the rate boost's raised rate only while its run went on, wherever the two ends fall in the stall. A press that
+// comes with the stall's end begins its run then, so the stalled seconds are not the run's.
+struct StallCase {
+    const char* name;
+    int autoTapRun; // seconds of each run, pressed a second before the stall; 0 is not pressed
+    int rateRun;
+    BoostType pressedAtTheEnd; // BOOST_COUNT: none; its run lasts 100 s
+    float raisedSeconds;       // the auto-tap seconds in the stall at each rate
+    float plainSeconds;
+};
+
+void PrintTo(const StallCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr float kStallSeconds = 9.5f;
+constexpr int kAutoTapsPerSecond = 5;
+constexpr int kRaisedPerTapAt150 = 2 * kPerTapAt150;
+
+class BoostStallTest : public BoostsTest, public testing::WithParamInterface<StallCase> {
+protected:
+    // A press whose click comes in the next frame.
+    static void PressInTheNextFrame(BoostDataContainer& boost) {
+        Handle<UI_Button> button;
+        Instantiate("Hud", [&](SceneObject& root) {
+            root.Add<Canvas>();
+            button = kit::AddButton<UI_Button>({root, "Boost", At::Center(300, 120)}, kit::ButtonColor::Gold, "");
+        });
+        button->OnClicked.Add(&boost, &BoostDataContainer::ActivateBoost);
+        InputFeed::TouchDown(0, {540.0f, 960.0f});
+        RunFrames();
+        InputFeed::TouchUp(0, {540.0f, 960.0f});
+    }
+};
+
+TEST_P(BoostStallTest, AStallPaysEachSecondAtWhatItHad) {
+    const StallCase& c = GetParam();
+    ReachHQLevel(150);
+    const auto run = [](BoostType type, int seconds) {
+        Boost(type).m_BoostController->m_ActiveDurationStartSeconds = seconds;
+        if (seconds > 0)
+            Boost(type).ActivateBoost();
+    };
+    run(BOOST_AUTOTAP, c.autoTapRun);
+    run(BOOST_ACTIVEKOINSRATE, c.rateRun);
+    RunSeconds(1);
+    if (c.pressedAtTheEnd != BOOST_COUNT) {
+        Boost(c.pressedAtTheEnd).m_BoostController->m_ActiveDurationStartSeconds = 100;
+        PressInTheNextFrame(Boost(c.pressedAtTheEnd));
+    }
+
+    const PlinkNumber earned = Earned([this] { m_Engine->Step(kStallSeconds); });
+    const float expected = kAutoTapsPerSecond * (c.raisedSeconds * kRaisedPerTapAt150 + c.plainSeconds * kPerTapAt150);
+    // A tap either way, for where the taps fall against the seconds.
+    EXPECT_GE(earned, PlinkNumber(std::max(expected - kRaisedPerTapAt150, 0.0f)));
+    EXPECT_LE(earned, PlinkNumber(expected + kRaisedPerTapAt150));
+    if (c.pressedAtTheEnd != BOOST_COUNT) {
+        EXPECT_EQ(Boost(c.pressedAtTheEnd).m_State, BoostState::ACTIVE);
+        EXPECT_FLOAT_EQ(Boost(c.pressedAtTheEnd).m_StateDurationRemaining, 100.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoostStallTest,
+                         testing::Values(StallCase{"AutoTapEnds", 6, 0, BOOST_COUNT, 0, 5},
+                                         StallCase{"RateEnds", 100, 5, BOOST_COUNT, 4, 5.5f},
+                                         StallCase{"RateEndsThenAutoTap", 7, 4, BOOST_COUNT, 3, 3},
+                                         StallCase{"AutoTapEndsBeforeRate", 4, 8, BOOST_COUNT, 3, 0},
+                                         StallCase{"NeitherEnds", 100, 100, BOOST_COUNT, kStallSeconds, 0},
+                                         StallCase{"AutoTapPressedAtTheEnd", 0, 100, BOOST_AUTOTAP, 0, 0},
+                                         StallCase{"RatePressedAtTheEnd", 100, 0, BOOST_ACTIVEKOINSRATE, 0,
+                                                   kStallSeconds}),
+                         [](const testing::TestParamInfo<StallCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace plink

@@ -90,6 +90,22 @@ TEST_F(AdsTest, AGemAdvertisementPaysTwoToFiveAndTakesItsTimeToComeBack) {
     EXPECT_EQ(Budget().m_CurrentAvailableAds, 1);
 }
 
+// The seconds of a stall past a regain count toward the next one, while there is a next one.
+TEST_F(AdsTest, AStallPastARegainCountsTheRestTowardTheNext) {
+    const struct {
+        int ads, adsAfter;
+        float timerAfter;
+    } cases[] = {{1, 2, 895.5f}, {2, 3, 900.0f}};
+    for (const auto& [ads, adsAfter, timerAfter] : cases) {
+        SCOPED_TRACE(ads);
+        Budget().m_CurrentAvailableAds = ads;
+        Budget().m_CooldownTimeRemaining = 5.0f;
+        Play("stall 9.5");
+        EXPECT_EQ(Budget().m_CurrentAvailableAds, adsAfter);
+        EXPECT_NEAR(Budget().m_CooldownTimeRemaining, timerAfter, 0.1f);
+    }
+}
+
 TEST_F(AdsTest, TheBudgetRegainsDuringAnAbsenceAndAReloadDoesNotCountItAgain) {
     const struct {
         int ads, away, adsAfter;

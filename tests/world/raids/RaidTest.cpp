@@ -221,6 +221,29 @@ TEST_F(RaidTest, AStallOfAFewSecondsCountsTowardTheNextRaid) {
     EXPECT_LT(Raids().m_TimeElapsed, before + 5.5f);
 }
 
+// The seconds that a frame takes past the end of a window are the next window's; those of a raid that outlasted its
+// window are not.
+TEST_F(RaidTest, TheSecondsOfAStallPastAWindowsEndAreTheNextWindows) {
+    const auto expectNewWindowAt = [](float elapsed) {
+        EXPECT_EQ(State(), RARE_EVENT_WAITINGTOSTART);
+        EXPECT_GE(Raids().m_TimeElapsed, elapsed);
+        EXPECT_LT(Raids().m_TimeElapsed, elapsed + 0.25f);
+    };
+    StartRaid(1);
+    Raids().m_SpawnWindowMinInterval = 100.0f;
+    Play("wait 62");
+    ASSERT_EQ(State(), RARE_EVENT_ENDED);
+    Raids().m_TimeElapsed = 295.0f;
+    Play("stall 9.5\n wait 0.1");
+    expectNewWindowAt(4.5f);
+
+    StartRaid(1);
+    Raids().m_TimeElapsed = 400.0f;
+    ASSERT_TRUE(RunUntil([] { return State() == RARE_EVENT_ENDED; }, 70.0));
+    RunFrames(2);
+    expectNewWindowAt(0.0f);
+}
+
 TEST_F(RaidTest, EveryHQLevelHasItsBandOfPirates) {
     for (int level = 1; level < 5000; ++level) {
         Account().m_UserData.m_Level = level;
