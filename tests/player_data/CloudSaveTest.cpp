@@ -63,6 +63,34 @@ TEST_F(CloudSaveTest, RudarAloneIsUploadedEveryFiveMinutesAndGemsWithinSeconds) 
     EXPECT_EQ(Account().m_LastSaveUserData.m_Rudar, 619);
 }
 
+// The user file changes every second while the island earns. A change that comes while its upload is under way is not
+// in that upload: it waits, noted on the device, for the next interval, and neither hurries that nor is dropped. Each
+// upload brings the cloud up to when it began.
+TEST_F(CloudSaveTest, AChangeThatOvertakesAnUploadGoesWithTheNextInterval) {
+    const std::string upload = "put users/" + Account().GetUID() + "/uad.txt";
+    const CloudSave& user = Gateway().GetCloudSave(SaveFileType::USER);
+    for (int frame = 0; !user.IsUploading(); ++frame) {
+        ASSERT_LT(frame, 400 * 30);
+        if (frame % 30 == 0)
+            Account().SetRudar(PlinkNumber(frame / 30));
+        RunFrames();
+    }
+    const std::uint64_t held = user.GetChangeCount();
+    Account().SetRudar(PlinkNumber(12345));
+    ASSERT_TRUE(PassUntil([&] { return !user.IsUploading(); }));
+    EXPECT_EQ(user.GetChangesInCloud(), held);
+    EXPECT_LT(user.GetChangesInCloud(), user.GetChangeCount());
+    EXPECT_TRUE(Preferences().IsCloudSavePending(SaveFileType::USER));
+    EXPECT_NE(Account().m_LastSaveUserData.m_Rudar, 12345);
+
+    Pass(290);
+    EXPECT_EQ(CountRequests(upload), 1);
+    ASSERT_TRUE(PassUntil([&] { return CountRequests(upload) == 2 && !user.IsUploading(); }, 20.0));
+    EXPECT_EQ(user.GetChangesInCloud(), user.GetChangeCount());
+    EXPECT_FALSE(Preferences().IsCloudSavePending(SaveFileType::USER));
+    EXPECT_EQ(Account().m_LastSaveUserData.m_Rudar, 12345);
+}
+
 TEST_F(CloudSaveTest, UploadsWaitWhilePausedAndForAMinuteAfterTheNetworkHasGone) {
     Account().SetPauseCloudSave(true);
     Account().SetGems(8);

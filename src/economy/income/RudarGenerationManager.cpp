@@ -108,11 +108,12 @@ void RudarGenerationManager::OnFrame() {
         return;
     if (m_VaziRatesUpdated)
         m_PaidUntil = TimeUtility::GetCurrentUnixTimestamp();
-    // The clock's time, so that a frame that stalled for a few seconds pays a tick for each of them, all at once. Each
-    // payment starts the next second afresh.
+    // The clock's time, so that a frame that stalled for a few seconds pays a tick for each of them, all at once. What
+    // a payment leaves over counts toward the next second, so that the rate shown is the rate paid at any frame rate.
     if (m_TimeElapsed > m_RudarIncrementDelay) {
-        GeneratePassiveRudar(static_cast<int>(std::floor(m_TimeElapsed / m_RudarIncrementDelay)));
-        m_TimeElapsed = 0.0f;
+        const int ticks = static_cast<int>(std::floor(m_TimeElapsed / m_RudarIncrementDelay));
+        GeneratePassiveRudar(ticks);
+        m_TimeElapsed -= static_cast<float>(ticks) * m_RudarIncrementDelay;
     }
     m_TimeElapsed += Time::ClockDelta();
 }

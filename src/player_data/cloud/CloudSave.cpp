@@ -20,6 +20,8 @@ constexpr int kFirstSaveAgeSeconds = 300;
 CloudSave::CloudSave(SaveFileType saveType)
     : m_SaveType(saveType), m_BackOff(kCooldownSeconds, kLongestCooldownSeconds), m_CooldownTimer(kCooldownSeconds),
       m_IsChanged(PlayerPreferenceInterface::Instance()->IsCloudSavePending(saveType)) {
+    // What an earlier run left unsent counts as one change.
+    m_ChangeCount = m_IsChanged ? 1 : 0;
     CheckCooldownTimer();
 }
 
@@ -34,11 +36,12 @@ void CloudSave::SetIsChanged() {
     const bool isBackingOff = m_BackOff.Failures() > 0 && m_IsChanged;
     m_CooldownTimer = isBackingOff ? std::min(m_CooldownTimer, m_BackOff.Wait()) : m_BackOff.Wait();
     m_IsChanged = true;
+    ++m_ChangeCount;
     SetPending(true);
 }
 
 void CloudSave::SetIsDeferred() {
-    m_IsDeferred = true;
+    ++m_ChangeCount;
     SetPending(true);
 }
 
@@ -61,15 +64,15 @@ void CloudSave::Saved() {
 }
 
 void CloudSave::StartUploading() {
-    ++m_UploadsUnderWay;
-    m_IsDeferred = false;
+    m_UploadsUnderWay.push_back(m_ChangeCount);
 }
 
 void CloudSave::FinishUploading(bool isSuccess, bool isOnline) {
     // An upload of the account that was here before a wipe is nothing to this throttle.
     if (!IsUploading())
         return;
-    --m_UploadsUnderWay;
+    const std::uint64_t changesHeld = m_UploadsUnderWay.front();
+    m_UploadsUnderWay.pop_front();
     if (!isSuccess) {
         if (isOnline)
             m_BackOff.Fail();
@@ -81,10 +84,12 @@ void CloudSave::FinishUploading(bool isSuccess, bool isOnline) {
     }
     m_BackOff.Succeed();
     m_CooldownTimer = std::min(m_CooldownTimer, kCooldownSeconds);
+    m_ChangesInCloud = std::max(m_ChangesInCloud, changesHeld);
     if (IsUploading())
         return;
     RefreshLastSaveUserData();
-    SetPending(m_IsChanged || m_IsDeferred);
+    // A change noted while the upload was under way waits for the next one.
+    SetPending(m_ChangeCount > m_ChangesInCloud);
 }
 
 void CloudSave::SetPending(bool isPending) const {

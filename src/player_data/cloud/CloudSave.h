@@ -3,6 +3,8 @@
 #include "player_data/cloud/BackOff.h"
 #include "player_data/saves/SaveFileType.h"
 
+#include <cstdint>
+#include <deque>
 #include <string>
 
 namespace plink {
@@ -29,7 +31,14 @@ public:
     // A failure counts as a new change. One while the device is offline does not lengthen the quiet time, since the
     // save loop already waits for the network.
     void FinishUploading(bool isSuccess, bool isOnline = true);
-    bool IsUploading() const { return m_UploadsUnderWay > 0; }
+    bool IsUploading() const { return !m_UploadsUnderWay.empty(); }
+
+    // Changes are counted, and an upload holds every change noted before it began: the cloud has the first
+    // GetChangesInCloud() of the GetChangeCount() noted so far. A kind that changes every second, such as the user file
+    // with the passive income, is never wholly in the cloud for long, yet each upload that succeeds brings the cloud up
+    // to when that upload began.
+    std::uint64_t GetChangeCount() const { return m_ChangeCount; }
+    std::uint64_t GetChangesInCloud() const { return m_ChangesInCloud; }
     // A refused upload waits to be tried again, and so nothing else of the kind goes out before that try.
     bool IsBackingOff() const { return m_IsChanged && m_BackOff.Failures() > 0; }
 
@@ -45,9 +54,11 @@ private:
     SaveFileType m_SaveType;
     BackOff m_BackOff;
     float m_CooldownTimer;
-    int m_UploadsUnderWay = 0;
+    // The change count at the start of each upload under way, the oldest first, in which order the store answers.
+    std::deque<std::uint64_t> m_UploadsUnderWay;
+    std::uint64_t m_ChangeCount = 0;
+    std::uint64_t m_ChangesInCloud = 0;
     bool m_IsChanged = false;
-    bool m_IsDeferred = false;
     // The first change goes out at once when the kind's last upload is old or unknown.
     bool m_IsFirstSave = false;
 };

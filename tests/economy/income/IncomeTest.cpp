@@ -46,6 +46,34 @@ TEST_F(IncomeTest, BuildingsOnlyMultiplyWhatFacilitiesMakeAndATickPaysOneSecond)
     EXPECT_EQ(Income().GetFinalPassiveRate(), 56 * 3 / 2);
 }
 
+// What a second shows is what a second pays, however the frames fall: the part of a frame past each second counts
+// toward the next one, and a frame longer than the longest step of the game is paid for all its seconds.
+TEST_F(IncomeTest, AHundredSecondsPayAHundredSecondsAtAnyFrameRate) {
+    ReachFacilityLevel(0, 1); // 2 + 2 x 1
+    ASSERT_EQ(Income().GetFinalPassiveRate(), 4);
+    const struct {
+        const char* name;
+        std::vector<float> frames;
+    } cases[] = {
+        {"30 a second", {1.0f / 30.0f}},
+        {"60 a second", {1.0f / 60.0f}},
+        {"144 a second", {1.0f / 144.0f}},
+        {"jittering", {0.011f, 0.034f, 0.019f, 0.052f, 0.007f, 0.016f, 0.3f, 0.029f}},
+    };
+    for (const auto& [name, frames] : cases) {
+        const PlinkNumber earned = Earned([&frames] {
+            double played = 0.0;
+            for (std::size_t frame = 0; played < 100.0; ++frame) {
+                const float seconds = frames[frame % frames.size()];
+                Engine::Get().Step(seconds);
+                played += seconds;
+            }
+        });
+        // Within one tick, for where the hundred seconds begin and end between two of them.
+        EXPECT_TRUE(earned >= 396 && earned <= 404) << name << ": " << testing::PrintToString(earned);
+    }
+}
+
 TEST_F(IncomeTest, APrestigeAbilityAddsOrMultipliesOncePerLevel) {
     FacilityData facility;
     facility.m_BaseIncomeRate = 5;

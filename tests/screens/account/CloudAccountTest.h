@@ -9,6 +9,10 @@
 #include "support/GameTest.h"
 #include "support/PlatformTest.h"
 
+#include <array>
+#include <optional>
+#include <ranges>
+
 namespace plink {
 
 // The whole game on several devices, with social logins and a way to look into the cloud behind its back.
@@ -16,6 +20,7 @@ class CloudAccountTest : public GameTest {
 protected:
     static UserAccountManager& Account() { return *UserAccountManager::Instance(); }
 
+    // The account is verified and the cloud has every change.
     static bool IsSynchronised() {
         const auto isPending = [](SaveFileType kind) {
             return PlayerPreferenceInterface::Instance()->IsCloudSavePending(kind);
@@ -24,7 +29,28 @@ protected:
                Account().m_LastSaveUserDataReady && !isPending(SaveFileType::USER) &&
                !isPending(SaveFileType::BUILDINGS) && !isPending(SaveFileType::TROOPS);
     }
-    void Synchronise() { m_Driver.RunUntil(IsSynchronised, "the cloud", 400.0); }
+    // Waits until the cloud has every change made before the wait began. The user file changes with each passive
+    // payment, and so is wholly in the cloud only by chance; each of its uploads brings the cloud up to when it began.
+    void Synchronise() {
+        constexpr SaveFileType kKinds[] = {SaveFileType::USER, SaveFileType::BUILDINGS, SaveFileType::TROOPS};
+        std::array<std::optional<std::uint64_t>, std::size(kKinds)> changesMade;
+        m_Driver.RunUntil(
+            [&] {
+                if (!UserAccountManager::HasInstance() || !Account().IsUserDataReady() ||
+                    Account().IsNeedVerification() || !Account().m_LastSaveUserDataReady || !Connection::HasInstance())
+                    return false;
+                // Each kind waits for nothing, or the cloud has the changes made before the wait began.
+                return std::ranges::all_of(std::views::iota(std::size_t{0}, std::size(kKinds)), [&](std::size_t k) {
+                    const CloudSave& throttle = Connection::Instance()->GetCloudSave(kKinds[k]);
+                    // The changes are counted anew after a reload, and the count only ever grows otherwise.
+                    if (!changesMade[k] || throttle.GetChangeCount() < *changesMade[k])
+                        changesMade[k] = throttle.GetChangeCount();
+                    return !PlayerPreferenceInterface::Instance()->IsCloudSavePending(kKinds[k]) ||
+                           throttle.GetChangesInCloud() >= *changesMade[k];
+                });
+            },
+            "the cloud", 400.0);
+    }
 
     // A device with an account of its own, which the cloud knows. Returns its user id.
     std::string StartDevice(const std::string& name) {
