@@ -9,32 +9,54 @@
 // range, gives false.
 namespace plink::mail_json {
 
-inline bool ReadValue(const Json& value, std::string& text) {
-    if (value.is_string())
-        text = value.get<std::string>();
-    return value.is_string();
+inline bool ReadValue(std::string_view value, std::string& text) {
+    text = value;
+    return true;
 }
 
-inline bool ReadValue(const Json& value, int& number) {
+inline bool ReadValue(long long value, int& number) {
     using Limits = std::numeric_limits<int>;
-    const bool fits =
-        value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
+    const bool fits = value >= Limits::min() && value <= Limits::max();
     if (fits)
-        number = value.get<int>();
+        number = int(value);
     return fits;
+}
+
+inline bool ReadValue(std::string_view /*value*/, int& /*number*/) {
+    return false;
+}
+
+inline bool ReadValue(long long /*value*/, std::string& /*text*/) {
+    return false;
 }
 
 // By its name in any letter case, or by its number.
 template <class Enum>
 requires std::is_enum_v<Enum>
-bool ReadValue(const Json& value, Enum& result) {
-    std::optional<Enum> parsed;
-    if (int number = 0; ReadValue(value, number))
-        parsed = EnumFromInt<Enum>(number);
-    else if (std::string name; ReadValue(value, name))
-        parsed = ParseEnum<Enum>(Strings::ToUpper(name));
+bool ReadValue(std::string_view name, Enum& result) {
+    const std::optional<Enum> parsed = ParseEnum<Enum>(Strings::ToUpper(name));
     result = parsed.value_or(result);
     return parsed.has_value();
+}
+
+template <class Enum>
+requires std::is_enum_v<Enum>
+bool ReadValue(long long value, Enum& result) {
+    int number = 0;
+    const std::optional<Enum> parsed = ReadValue(value, number) ? EnumFromInt<Enum>(number) : std::nullopt;
+    result = parsed.value_or(result);
+    return parsed.has_value();
+}
+
+// A text or a whole number; anything else is of the wrong kind for every member.
+template <class Member>
+bool ReadValue(const Json& value, Member& member) {
+    if (value.is_string())
+        return ReadValue(std::string_view(value.get_ref<const std::string&>()), member);
+    if (value.is_number_unsigned())
+        return value.get<unsigned long long>() <= std::numeric_limits<long long>::max() &&
+               ReadValue(value.get<long long>(), member);
+    return value.is_number_integer() && ReadValue(value.get<long long>(), member);
 }
 
 // `members(record, visit)` calls `visit(key, member)` for each member, in the stored order.
@@ -60,12 +82,27 @@ Json Write(const auto& record, auto members) {
     return object;
 }
 
-// Gives a discarded value for a text that is not JSON. No record nests, so whatever lies deeper than a member of a
-// listed record is dropped: copying it could exhaust the stack.
+// The replacement character, as stored.
+inline constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// A copy of the JSON text in which each byte of its strings that begins no UTF-8 character, and each escaped half of a
+// surrogate pair that stands alone, is the replacement character; none when it has neither. JSON must be UTF-8, and
+// its readers refuse a whole text for one such byte, which a hand-edited or foreign text may well have.
+std::optional<std::string> WithCharactersReplaced(std::string_view text);
+
+// Gives a discarded value for a text that is not JSON; one that is not UTF-8 is read with its bytes replaced. No record
+// nests, so whatever lies deeper than a member of a listed record is dropped: copying it could exhaust the stack.
 inline Json Parse(std::string_view text) {
     constexpr int kDeepestLevel = 2;
-    return Json::parse(
-        text, [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepestLevel; }, false);
+    const auto parse = [](std::string_view json) {
+        return Json::parse(
+            json, [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepestLevel; }, false);
+    };
+    Json parsed = parse(text);
+    if (parsed.is_discarded())
+        if (const std::optional<std::string> replaced = WithCharactersReplaced(text))
+            parsed = parse(*replaced);
+    return parsed;
 }
 
 } // namespace plink::mail_json

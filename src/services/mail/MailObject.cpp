@@ -1,9 +1,13 @@
 #include "services/mail/MailObject.h"
 
+#include "engine/core/Utf8.h"
 #include "foundation/Logging.h"
 #include "platform/cloud/CloudAnswers.h"
 #include "platform/cloud/CloudNames.h"
 #include "services/mail/MailJson.h"
+
+#include <array>
+#include <charconv>
 
 namespace plink {
 
@@ -113,14 +117,155 @@ private:
     bool m_IsSpoilt = false;
 };
 
+constexpr std::size_t kMemberCount = 12;
+
+// The keys of the members, in the stored order.
+const std::array<std::string_view, kMemberCount> kMemberNames = [] {
+    std::array<std::string_view, kMemberCount> names;
+    std::size_t index = 0;
+    MailObject mail;
+    kMailMembers(mail, [&](const char* name, auto&) { names.at(index++) = name; });
+    return names;
+}();
+
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t before = text.size();
+        if (Utf8::TakeFirst(text) == Utf8::kReplacement && before - text.size() == 1)
+            return false;
+    }
+    return true;
+}
+
+// Reads a mail in the form that the game and the console write: no blanks, each member one of the mail's and there
+// once, holding null, a whole number or a text in UTF-8 without escapes. It reads in one pass at a fraction of what the
+// general reader costs, which a large inbox feels in the frame that reads it. Any other entry, even a sound one, gives
+// none and goes to the general reader: everything read here reads the same there.
+class PlainMailReader {
+public:
+    explicit PlainMailReader(std::string_view entry) : m_Rest(entry) {}
+
+    std::optional<MailObject> Read() {
+        if (!Take('{'))
+            return std::nullopt;
+        do {
+            const std::optional<std::string_view> key = TakeText();
+            if (!key || !Take(':') || !TakeMember(*key))
+                return std::nullopt;
+        } while (Take(','));
+        const bool isWhole = Take('}') && m_Rest.empty() && m_HasAmount && m_HasExpiry;
+        return isWhole ? std::optional(std::move(m_Mail)) : std::nullopt;
+    }
+
+private:
+    // So many digits always fit a long long.
+    static constexpr std::size_t kMostDigits = 18;
+
+    bool Take(char character) {
+        const bool isThere = m_Rest.starts_with(character);
+        if (isThere)
+            m_Rest.remove_prefix(1);
+        return isThere;
+    }
+
+    std::optional<std::string_view> TakeText() {
+        if (!Take('"'))
+            return std::nullopt;
+        const std::size_t end = m_Rest.find('"');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view text = m_Rest.substr(0, end);
+        bool isAscii = true;
+        for (const char character : text) {
+            const auto byte = static_cast<unsigned char>(character);
+            if (byte == '\\' || byte < 0x20)
+                return std::nullopt;
+            isAscii = isAscii && byte < 0x80;
+        }
+        if (!isAscii && !IsUtf8(text))
+            return std::nullopt;
+        m_Rest.remove_prefix(end + 1);
+        return text;
+    }
+
+    // Only as JSON writes a whole number: no plus, no leading zero, no point, no exponent.
+    std::optional<long long> TakeWholeNumber() {
+        const std::size_t first = m_Rest.starts_with('-') ? 1 : 0;
+        std::size_t end = first;
+        while (end < m_Rest.size() && m_Rest[end] >= '0' && m_Rest[end] <= '9')
+            ++end;
+        const std::size_t digits = end - first;
+        const bool endsHere = end == m_Rest.size() || m_Rest[end] == ',' || m_Rest[end] == '}';
+        if (digits == 0 || digits > kMostDigits || (digits > 1 && m_Rest[first] == '0') || !endsHere)
+            return std::nullopt;
+        long long number = 0;
+        std::from_chars(m_Rest.data(), m_Rest.data() + end, number);
+        m_Rest.remove_prefix(end);
+        return number;
+    }
+
+    bool TakeMember(std::string_view key) {
+        const auto index = std::size_t(std::ranges::find(kMemberNames, key) - kMemberNames.begin());
+        const unsigned bit = 1u << index;
+        if (index == kMemberCount || (m_Seen & bit) != 0)
+            return false;
+        m_Seen |= bit;
+        // A null keeps the default, and counts as absent.
+        if (m_Rest.starts_with("null")) {
+            m_Rest.remove_prefix(std::string_view("null").size());
+            return true;
+        }
+        std::size_t visited = 0;
+        bool isRead = false;
+        kMailMembers(m_Mail, [&](const char* /*name*/, auto& member) {
+            if (visited++ != index)
+                return;
+            if (m_Rest.starts_with('"')) {
+                const std::optional<std::string_view> text = TakeText();
+                isRead = text && mail_json::ReadValue(*text, member);
+            } else {
+                const std::optional<long long> number = TakeWholeNumber();
+                isRead = number && mail_json::ReadValue(*number, member);
+            }
+        });
+        m_HasAmount |= isRead && key == "rewardAmount";
+        m_HasExpiry |= isRead && key == "expiryTimestamp";
+        return isRead;
+    }
+
+    std::string_view m_Rest;
+    MailObject m_Mail;
+    // A bit for each member read, in the stored order.
+    unsigned m_Seen = 0;
+    bool m_HasAmount = false;
+    bool m_HasExpiry = false;
+};
+
 bool IsBlank(char character) {
     return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+}
+
+// The position of the quote that closes a string whose text begins there: the first one after an even number of
+// backslashes.
+std::size_t StringEnd(std::string_view text, std::size_t start) {
+    for (std::size_t at = text.find('"', start); at != std::string_view::npos; at = text.find('"', at + 1)) {
+        std::size_t backslashes = 0;
+        while (at - backslashes > start && text[at - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return at;
+    }
+    return std::string_view::npos;
 }
 
 // The entries of a JSON array, told apart by brackets and strings alone, so that an entry that is not JSON (a NaN, a
 // number too large for a double) is still one entry, and the others can be read. None unless the text is one array
 // whose brackets pair up.
 std::optional<std::vector<std::string_view>> SplitEntries(std::string_view text) {
+    // What a text editor may put first, which is no part of the list.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     const auto rest = std::ranges::find_if_not(text, IsBlank);
     if (rest == text.end() || *rest != '[')
         return std::nullopt;
@@ -128,16 +273,8 @@ std::optional<std::vector<std::string_view>> SplitEntries(std::string_view text)
     // The closing brackets that the current entry still owes.
     std::string owed;
     std::size_t entryStart = std::size_t(rest - text.begin()) + 1;
-    bool isInString = false;
     for (std::size_t at = entryStart; at < text.size(); ++at) {
         const char character = text[at];
-        if (isInString) {
-            if (character == '\\')
-                ++at;
-            else if (character == '"')
-                isInString = false;
-            continue;
-        }
         const bool endsEntry = owed.empty() && (character == ',' || character == ']');
         if (endsEntry) {
             const std::string_view entry = Strings::Trim(text.substr(entryStart, at - entryStart));
@@ -152,7 +289,9 @@ std::optional<std::vector<std::string_view>> SplitEntries(std::string_view text)
                 return isTheEnd ? std::optional(std::move(entries)) : std::nullopt;
             }
         } else if (character == '"') {
-            isInString = true;
+            at = StringEnd(text, at + 1);
+            if (at == std::string_view::npos)
+                return std::nullopt;
         } else if (character == '[' || character == '{') {
             owed.push_back(character == '[' ? ']' : '}');
         } else if (character == ']' || character == '}') {
@@ -165,9 +304,26 @@ std::optional<std::vector<std::string_view>> SplitEntries(std::string_view text)
 }
 
 std::optional<MailObject> ReadMail(std::string_view entry) {
+    if (std::optional<MailObject> mail = PlainMailReader(entry).Read())
+        return mail;
     MailReader reader;
     Json::sax_parse(entry, &reader);
     return reader.Take();
+}
+
+// Whether the replacement character shows only where the player reads: a mail whose ids or names changed would no
+// longer be the mail that was sent, and is better kept as it stands.
+bool KeepsItsNames(const MailObject& mail) {
+    return std::ranges::none_of(
+        std::array{&mail.mailId, &mail.senderId, &mail.recipientId, &mail.rewardTechnicalName, &mail.messageId},
+        [](const std::string* name) { return name->find(mail_json::kReplacement) != std::string::npos; });
+}
+
+// A mail whose texts are not UTF-8 reads with their bytes replaced, so that it still shows and pays.
+std::optional<MailObject> ReadMailReplacing(std::string_view entry) {
+    const std::optional<std::string> replaced = mail_json::WithCharactersReplaced(entry);
+    std::optional<MailObject> mail = replaced ? ReadMail(*replaced) : std::nullopt;
+    return mail && KeepsItsNames(*mail) ? mail : std::nullopt;
 }
 
 } // namespace
@@ -187,12 +343,20 @@ std::optional<MailInbox> ReadMailInbox(const CloudRead& read) {
     if (!entries)
         return std::nullopt;
     inbox.mails.reserve(entries->size());
+    int replaced = 0;
     for (const std::string_view entry : *entries) {
-        if (std::optional<MailObject> mail = ReadMail(entry))
+        std::optional<MailObject> mail = ReadMail(entry);
+        if (!mail && (mail = ReadMailReplacing(entry)))
+            ++replaced;
+        if (mail)
             inbox.mails.push_back(std::move(*mail));
         else
             inbox.unreadable.emplace_back(entry);
     }
+    if (replaced > 0)
+        Logging::LogWarning(Strings::Format(
+            "[MailObject] {0} of {1} mails have text that is not UTF-8; it shows with replacement characters.",
+            replaced, entries->size()));
     if (!inbox.unreadable.empty())
         Logging::LogWarning(Strings::Format("[MailObject] {0} of {1} mails cannot be read; they are left in the list.",
                                             inbox.unreadable.size(), entries->size()));

@@ -51,7 +51,8 @@ struct MailInbox {
 
 // A missing or empty object is an empty inbox. None after a failed read, and for a text that is not a list: the inbox
 // is then unknown and must not be written. An entry that is not a whole mail of the stored form is left out, with a
-// warning.
+// warning. A mail whose texts have bytes that are not UTF-8 reads with each such byte replaced, with a warning, and is
+// written back so; one whose ids or names have them is left out.
 std::optional<MailInbox> ReadMailInbox(const CloudRead& read);
 // The mails that can be read.
 std::optional<MailList> ReadMailList(const CloudRead& read);

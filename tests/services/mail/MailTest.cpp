@@ -75,6 +75,14 @@ const std::vector<std::string> kUnreadableMails = [] {
                                         {"mailId", "1"},
                                         {"language", "\"Klingon\""}})
         entries.push_back(GoodMailWith(member, value));
+    for (const char* amount : {"01", "+125", "125.", "1e2", "-", "0x7D"})
+        entries.push_back(GoodMailWith("rewardAmount", amount));
+    // Bytes that are not UTF-8 in what names the mail or its reward, which no replacement may change.
+    for (const char* member : {"mailId", "rewardTechnicalName", "language"})
+        entries.push_back(GoodMailWith(member, "\"EN\xC3\x28\""));
+    for (const char* message : {"\"a\x01z\"", "\"\\x41\"", "\"\\u12\""})
+        entries.push_back(GoodMailWith("message", message));
+    entries.push_back(kGoodMail + "\xFF");
     for (const char* entry : {"1", "\"mail\"", "[]", "{}", "null", "{\"rewardAmount\":NaN,\"message\":\"]}[{,\\\"\"}"})
         entries.emplace_back(entry);
     return entries;
@@ -99,6 +107,54 @@ TEST(MailFormat, EachMailIsReadOnItsOwnAndAnUnreadableOneIsKeptAsItStands) {
     ASSERT_TRUE(deep);
     EXPECT_EQ(deep->mails, good);
     EXPECT_EQ(deep->unreadable.size(), 1u);
+}
+
+// Other forms of the good mail that JSON allows read as it means them, and texts that are not UTF-8 read with each
+// byte that begins no character replaced, so that their mails still show and pay; written back, they read the same.
+TEST(MailFormat, EveryFormOfAMailReadsAsItMeansAndTextThatIsNotUtf8IsReplaced) {
+    const MailObject good = Parse("[" + kGoodMail + "]").value().at(0);
+    const auto with = [&good](auto change) {
+        MailObject mail = good;
+        change(mail);
+        return mail;
+    };
+    const auto message = [&](std::string text) { return with([&](MailObject& mail) { mail.message = text; }); };
+    const std::string noMessage = std::regex_replace(kGoodMail, std::regex(R"(,"message":"Good")"), "");
+    const std::pair<std::string, MailObject> cases[] = {
+        {GoodMailWith("message", R"("say \"hi\"\\\n\t\/")"), message("say \"hi\"\\\n\t/")},
+        {GoodMailWith("message", R"("\u00e9\ud83d\ude00")"), message("é😀")},
+        {GoodMailWith("message", "\"手紙 \xF0\x9F\x98\x80 \xEF\xBF\xBD\""), message("手紙 😀 \uFFFD")},
+        {std::regex_replace(kGoodMail, std::regex("([,:{])"), "$1 \n"), good},
+        {R"({"extra":[1,{"a":null}],"also":true,)" + kGoodMail.substr(1), good},
+        {std::regex_replace(kGoodMail, std::regex(R"("message")"), R"("mess\u0061ge")"), good},
+        {noMessage.substr(0, noMessage.size() - 1) + R"(,"message":"Once","message":"Twice"})", message("Twice")},
+        {GoodMailWith("senderName", "null"), good},
+        {GoodMailWith("rewardAmount", "-0"), with([](MailObject& mail) { mail.rewardAmount = 0; })},
+        {GoodMailWith("rewardAmount", "-2147483648"), with([](MailObject& mail) { mail.rewardAmount = INT_MIN; })},
+        {GoodMailWith("rewardType", "1"), with([](MailObject& mail) { mail.rewardType = RewardTypeEnum::RUDAR; })},
+        {GoodMailWith("status", "\"claimed\""), with([](MailObject& mail) { mail.status = MailStatusEnum::CLAIMED; })},
+        {GoodMailWith("message", "\"\xFF\xFE\""), message("\uFFFD\uFFFD")},
+        {GoodMailWith("senderName", "\"\xC3\x28\""), with([](MailObject& mail) { mail.senderName = "\uFFFD("; })},
+        {GoodMailWith("message", "\"\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80|\xE6\x89\""),
+         message("\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD")},
+        {GoodMailWith("message", R"("\ud800|a\udc00\ud83d|\ud83d\ude00")"), message("\uFFFD|a\uFFFD\uFFFD|😀")},
+    };
+    for (const auto& [entry, mail] : cases) {
+        SCOPED_TRACE(entry);
+        const std::optional<MailInbox> inbox =
+            ReadMailInbox({.status = CloudStatus::Found, .text = "[" + entry + "," + kGoodMail + "]"});
+        ASSERT_TRUE(inbox);
+        EXPECT_THAT(inbox->mails, ElementsAre(mail, good));
+        EXPECT_THAT(inbox->unreadable, IsEmpty());
+        EXPECT_EQ(Parse(MailListToJson(inbox->mails)), inbox->mails);
+    }
+
+    EXPECT_EQ(Parse("\xEF\xBB\xBF[" + kGoodMail + "]"), MailList{good});
+    const auto texts = MailLocalisationObject::FromJson(R"({"messageId":"M","JA":"手紙","KO":"\ud800)"
+                                                        "\xFF\"}");
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->JA, "手紙");
+    EXPECT_EQ(texts->KO, "\uFFFD\uFFFD");
 }
 
 class MailTest : public HudTest {
@@ -270,6 +326,39 @@ TEST_F(MailTest, AnUnreadableMailSpoilsOnlyItself) {
         Play("expect gems " + std::to_string(gems));
         RunSeconds(1);
         EXPECT_EQ(Store().Get(Key()), "[" + entry + "]");
+    }
+}
+
+// The first of two mails has a text that is not UTF-8. Both show, the second's 125 Gems are paid, and the first,
+// written back readable when the second leaves the list, shows with replacement characters and pays too.
+TEST_F(MailTest, AMailWhoseTextIsNotUtf8HidesNoOther) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"message", "\xFF\xFE", "\uFFFD\uFFFD"},
+        {"senderName", "\xC3\x28", "\uFFFD("},
+    };
+    int gems = 0;
+    for (const auto& [member, bytes, shown] : cases) {
+        SCOPED_TRACE(member);
+        MailObject bad = Gems("bad" + member, 7);
+        bad.senderId = "9";
+        bad.senderName = "Sender";
+        const MailObject good = Gems("good" + member, 125);
+        const std::string text = MailListToJson(MailList{bad, good});
+        const std::string stored = "\"" + member + "\":\"";
+        const std::size_t at = text.find(stored) + stored.size();
+        Store().Put(Key(), text.substr(0, at) + bytes + text.substr(text.find('"', at)));
+
+        Play("tap Mail\n wait-for \"Mail " + good.mailId + "\"\n see \"" + shown + "\"\n check-texts\n back");
+        Inbox().ClaimMails(Player().m_UniqueUserID, {good.mailId}, nullptr);
+        Play("wait 2\n expect gems " + std::to_string(gems += 125));
+        const MailList left = Parse(Store().Get(Key())).value();
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].mailId, bad.mailId);
+        EXPECT_THAT(left[0].message + left[0].senderName, testing::HasSubstr(shown));
+
+        Play("tap Mail\n wait-for Collect\n see \"" + shown + "\"\n tap Collect\n wait-for \"No Mail\"\n back");
+        Play("expect gems " + std::to_string(gems += 7));
+        EXPECT_THAT(StoredIds(), IsEmpty());
     }
 }
 
