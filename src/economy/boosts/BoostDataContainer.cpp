@@ -176,6 +176,12 @@ float BoostDataContainer::GetRunSecondsThisFrame() const {
     return std::clamp(m_StateDurationRemaining, 0.0f, Time::ClockDelta());
 }
 
+bool BoostDataContainer::IsRunEndingThisFrame() const {
+    const std::int64_t frame = Time::FrameCount();
+    return m_State == BoostState::ACTIVE && m_StateFrame != frame && m_CountedFrame != frame &&
+           m_StateDurationRemaining < Time::ClockDelta();
+}
+
 void BoostDataContainer::PlayIconFX() {
     Show(m_BoostActivatedIconFX, true);
 }

@@ -33,6 +33,8 @@ public:
     // this boost has been counted down in this frame yet or not: all of them in the middle of a run, those up to its
     // end in the frame in which it ends, none in the frame in which it begins.
     float GetRunSecondsThisFrame() const;
+    // Whether a run that has not been counted down in this frame yet ends within the seconds that the frame covers.
+    bool IsRunEndingThisFrame() const;
 
     std::unique_ptr<BoostController> m_BoostController;
     Handle<UI_Button> m_ActivateButton;

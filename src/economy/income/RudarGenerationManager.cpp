@@ -172,6 +172,7 @@ PlinkNumber RudarGenerationManager::ComputeActiveRate(bool isRaised) const {
 void RudarGenerationManager::CacheActiveVaziRate() {
     m_IsCachedActiveRateRaised = IsCurrentVaziRateBoosted();
     m_CachedActiveRate = ComputeActiveRate(m_IsCachedActiveRateRaised);
+    m_CachedPlainActiveRate = m_IsCachedActiveRateRaised ? ComputeActiveRate(false) : m_CachedActiveRate;
     GlobalEvents::SendAKGChanged();
     GlobalEvents::SendQuestProgressEvent();
 }
@@ -208,18 +209,24 @@ int RudarGenerationManager::GetLastBoostedRateValueInt() const {
     return Preferences().GetBoostedVaziRateVal();
 }
 
+const PlinkNumber& RudarGenerationManager::GetFinalActiveRate() const {
+    const bool hasEnded =
+        m_IsCachedActiveRateRaised && m_ActiveVaziRateButton && m_ActiveVaziRateButton->IsRunEndingThisFrame();
+    return hasEnded ? m_CachedPlainActiveRate : m_CachedActiveRate;
+}
+
 void RudarGenerationManager::GenerateActiveRudar() {
-    IncrementRudar(m_CachedActiveRate, true);
+    IncrementRudar(GetFinalActiveRate(), true);
 }
 
 void RudarGenerationManager::GenerateActiveRudar(const PlinkNumber& multiplier) {
-    IncrementRudar(m_CachedActiveRate * multiplier, true);
+    IncrementRudar(GetFinalActiveRate() * multiplier, true);
 }
 
 void RudarGenerationManager::GenerateActiveRudar(int taps, int raisedTaps) {
     const int plainTaps = taps - raisedTaps;
     if ((m_IsCachedActiveRateRaised ? plainTaps : raisedTaps) == 0)
-        return GenerateActiveRudar(PlinkNumber(taps));
+        return IncrementRudar(m_CachedActiveRate * PlinkNumber(taps), true);
     // Worked out for this payment alone: a rate is cached for the present, and this is a frame that the rate boost's
     // start or end cut in two.
     IncrementRudar(

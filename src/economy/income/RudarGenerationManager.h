@@ -32,7 +32,10 @@ public:
     // --- Rates. They mean something once the player, the facilities and the two lasting boosts have loaded.
 
     bool IsVaziRateUpdated() const { return m_VaziRatesUpdated; }
-    const PlinkNumber& GetFinalActiveRate() const { return m_CachedActiveRate; }
+    // What a tap made now pays. A tap is made as the frame ends, so in the frame in which the rate boost's run ends,
+    // which one that stalled may cover by seconds, it pays the plain rate, though the cached rate drops only when the
+    // boost has been counted down.
+    const PlinkNumber& GetFinalActiveRate() const;
     const PlinkNumber& GetFinalPassiveRate() const { return m_CachedPassiveRate; }
     PlinkNumber GetPassiveRudar(const PlinkNumber& seconds) const { return m_CachedPassiveRate * seconds; }
     void CacheActiveVaziRate();
@@ -115,6 +118,8 @@ private:
 
     PlinkNumber m_CachedActiveRate;
     bool m_IsCachedActiveRateRaised = false;
+    // The rate without the rate boost, while the cached one is raised.
+    PlinkNumber m_CachedPlainActiveRate;
     PlinkNumber m_CachedPassiveRate;
     PlinkNumber m_OfflineRudarEarned;
     // Unix seconds. Time up to here has been played or paid for; at a load it is the time of the last save.

@@ -179,6 +179,19 @@ TEST_P(BoostStallTest, AStallPaysEachSecondAtWhatItHad) {
     }
 }
 
+// A press that comes with a stall's end pays at the rate of that moment: a rate boost that ran out in the stall raises
+// it no more, though it is counted down only after the press.
+TEST_F(BoostStallTest, APressAsAStallEndsPaysTheRateOfThatMoment) {
+    ReachHQLevel(150);
+    Boost(BOOST_ACTIVEKOINSRATE).m_BoostController->m_ActiveDurationStartSeconds = 5;
+    Boost(BOOST_ACTIVEKOINSRATE).ActivateBoost();
+    RunSeconds(1);
+    Account().SetBoostLevel(BOOST_INSTANTKOINS, 2);
+    PressInTheNextFrame(Boost(BOOST_INSTANTKOINS));
+    EXPECT_EQ(Earned([this] { m_Engine->Step(kStallSeconds); }), 1500 * kPerTapAt150);
+    EXPECT_EQ(Income().GetFinalActiveRate(), kPerTapAt150);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, BoostStallTest,
                          testing::Values(StallCase{"AutoTapEnds", 6, 0, BOOST_COUNT, 0, 5},
                                          StallCase{"RateEnds", 100, 5, BOOST_COUNT, 4, 5.5f},
