@@ -114,7 +114,7 @@ private:
     void HandleLeaving();
     void HandleReturning();
     void ScheduleRudarReadyNotification() const;
-    PlinkNumber GetOfflineAutoTapRudar(int secondsAway, double now) const;
+    PlinkNumber GetOfflineAutoTapRudar(int secondsAway, double departure) const;
 
     PlinkNumber m_CachedActiveRate;
     bool m_IsCachedActiveRateRaised = false;

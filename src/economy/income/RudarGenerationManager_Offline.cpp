@@ -53,9 +53,10 @@ int RudarGenerationManager::GetCurrentOfflineVaziGenerationMaxDuration() const {
     return static_cast<int>(std::min<std::int64_t>(duration, settings.m_Max_MaxOfflineVaziGeneration_ms));
 }
 
-// Only what is left of a run at the return counts: a boost that ended meanwhile adds nothing.
-PlinkNumber RudarGenerationManager::GetOfflineAutoTapRudar(int secondsAway, double now) const {
-    const int tapSeconds = std::min(RunSecondsLeft(m_AutoTapButton, now), secondsAway);
+// A run counts for the part of the absence in which it went on: from the departure up to its end or the return. What
+// is left of it at the return is paid as it runs on.
+PlinkNumber RudarGenerationManager::GetOfflineAutoTapRudar(int secondsAway, double departure) const {
+    const int tapSeconds = std::min(RunSecondsLeft(m_AutoTapButton, departure), secondsAway);
     if (tapSeconds < 1)
         return {};
     const PlinkNumber perTap = GetFinalActiveRateOffline();
@@ -65,7 +66,7 @@ PlinkNumber RudarGenerationManager::GetOfflineAutoTapRudar(int secondsAway, doub
         return perTap * PlinkNumber(RoundToInt(std::ceil(taps)));
     };
 
-    const int boostedSeconds = std::min(RunSecondsLeft(m_ActiveVaziRateButton, now), tapSeconds);
+    const int boostedSeconds = std::min(RunSecondsLeft(m_ActiveVaziRateButton, departure), tapSeconds);
     PlinkNumber amount = earnings(tapSeconds - boostedSeconds, 1);
     if (boostedSeconds > 0)
         amount += earnings(boostedSeconds, ActiveVaziRateBoost::ToMultiplier(CurrentEffect(*m_ActiveVaziRateButton)));
@@ -86,7 +87,7 @@ void RudarGenerationManager::GenerateOfflineRudar() {
     if (away < kShortestPaidAbsenceSeconds)
         return;
     const int seconds = std::min(away, GetCurrentOfflineVaziGenerationMaxDuration() / 1000);
-    const PlinkNumber amount = GetOfflineAutoTapRudar(seconds, now) + GetPassiveRudar(PlinkNumber(seconds));
+    const PlinkNumber amount = GetOfflineAutoTapRudar(seconds, now - away) + GetPassiveRudar(PlinkNumber(seconds));
     if (amount == 0)
         return;
 

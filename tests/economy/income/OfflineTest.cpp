@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "services/ads/AdsManager.h"
 
+#include <array>
+
 namespace plink {
 namespace {
 
@@ -98,7 +100,9 @@ TEST_F(OfflineTest, FinishingTheStorageStoryGivesTheLongestCap) {
     EXPECT_EQ(CapSeconds(), 2 * kHour);
 }
 
-TEST_F(OfflineTest, BoostsCountForWhatIsLeftOfThemAtTheReturn) {
+// An absence of 100 s pays the automatic taps of the seconds in which the run went on, at the raised rate while the
+// rate boost went on too; what is left of a run at the return is paid as it runs on.
+TEST_F(OfflineTest, BoostsCountForTheSecondsOfTheAbsenceInWhichTheyRan) {
     ReachHQLevel(150);
     const int perTap = 158;
     const auto tapsPaid = [&](int tapLeft, int rateLeft) {
@@ -107,10 +111,17 @@ TEST_F(OfflineTest, BoostsCountForWhatIsLeftOfThemAtTheReturn) {
         Preferences().SetBoostActiveEndTimestamp(BoostType::BOOST_ACTIVEKOINSRATE, returnTime + rateLeft);
         return Earned([&] { Away(100); }) - PlinkNumber(100 * kRate);
     };
-    EXPECT_EQ(tapsPaid(-1, 50), 0);
-    EXPECT_EQ(tapsPaid(60, 0), 60 * 5 * perTap);
-    EXPECT_EQ(tapsPaid(60, 20), (20 * 5 * 2 + 40 * 5) * perTap);
-    EXPECT_EQ(tapsPaid(200, 200), 100 * 5 * 2 * perTap);
+    // The ends of both runs, in seconds after the return, and the seconds of the absence raised and plain.
+    const std::array<std::array<int, 4>, 6> cases{{
+        {-150, 50, 0, 0},
+        {-1, -150, 0, 99},
+        {-40, -80, 20, 40},
+        {60, -80, 20, 80},
+        {60, 20, 100, 0},
+        {200, 200, 100, 0},
+    }};
+    for (const auto& [tapLeft, rateLeft, raised, plain] : cases)
+        EXPECT_EQ(tapsPaid(tapLeft, rateLeft), (raised * 2 + plain) * 5 * perTap) << tapLeft << " " << rateLeft;
 }
 
 } // namespace
