@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "foundation/startup/Global_TransitionManager.h"
 #include "hud/panels/PopupQueue.h"
+#include "hud/panels/UI_Panel.h"
 #include "presentation/dialogue/OpenDialogue.h"
 
 namespace plink {
@@ -114,6 +115,46 @@ TEST_F(PopupQueueTest, WhatWaitsOutlivesAReloadForTheSamePlayerOnly) {
         EXPECT_THAT(TakeOpened(), test.shown);
         EXPECT_TRUE(PopupQueue::Instance()->IsEmpty());
 
+        Global_TransitionManager::Instance()->LoadLoadingScene();
+        Play("begin\n unwind");
+        EXPECT_THAT(TakeOpened(), IsEmpty());
+    }
+}
+
+// What the queue opened and the player has not closed when a reload for the same player comes opens again first, before
+// what waited behind it, and once. One closed just before the reload, in the same frame, does not; nor does anything
+// after a reload into another account.
+TEST_F(PopupQueueTest, WhatIsOpenAtAReloadOpensAgainUnlessItWasClosed) {
+    struct Case {
+        const char* what;
+        bool closedFirst;
+        bool toAnotherAccount;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"left open", false, false, {"OPEN", "BEHIND"}},
+        {"closed in the frame of the reload", true, false, {"BEHIND"}},
+        {"left open, into another account", false, true, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        PopupQueue::Show("open", &OpenBox, "OPEN");
+        Play("wait 0.1\n see \"OPEN\"");
+        ASSERT_THAT(TakeOpened(), ElementsAre("OPEN"));
+        PopupQueue::Show("behind", &OpenBox, "BEHIND");
+        EXPECT_EQ(PopupQueue::Instance()->ShowingKey(), "open");
+
+        if (test.closedFirst)
+            UI_Panel::Instance()->PopPanel();
+        if (test.toAnotherAccount)
+            Global_TransitionManager::Instance()->LoadLoadingScene(Player().m_UniqueUserID, Player());
+        else
+            Global_TransitionManager::Instance()->LoadLoadingScene();
+        Play("begin\n unwind");
+        EXPECT_THAT(TakeOpened(), test.shown);
+        EXPECT_EQ(PopupQueue::Instance()->ShowingKey(), std::nullopt);
+
+        // Closed in the new scene, none of it comes after the next reload.
         Global_TransitionManager::Instance()->LoadLoadingScene();
         Play("begin\n unwind");
         EXPECT_THAT(TakeOpened(), IsEmpty());
