@@ -5,6 +5,7 @@
 #include "foundation/startup/Global_TransitionManager.h"
 #include "hud/panels/PopupQueue.h"
 #include "hud/panels/UI_Panel.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "presentation/dialogue/OpenDialogue.h"
 
 namespace plink {
@@ -159,6 +160,23 @@ TEST_F(PopupQueueTest, WhatIsOpenAtAReloadOpensAgainUnlessItWasClosed) {
         Play("begin\n unwind");
         EXPECT_THAT(TakeOpened(), IsEmpty());
     }
+}
+
+// A welcome back that is open when a new language reloads the game, as the language menu's confirm does, opens again in
+// that language with the amount that it showed, pays nothing on opening, and its advertisement doubles it once.
+TEST_F(PopupQueueTest, AnOpenWelcomeBackOpensAgainInANewLanguage) {
+    Play("give hq 30\n give rudar 1000000\n tap MenuArrow\n tap TabFacilities\n tap PLK_FAC_CAVE_Bar/Buy\n wait 2\n"
+         "unwind");
+    Play("away 60\n wait 0.5\n see \"WELCOME BACK!\"\n remember");
+    PlayerPreferenceInterface::Instance()->SetLanguagePref(LanguageEnum::JA);
+    Global_TransitionManager::Instance()->LoadLoadingScene();
+    Play("begin\n see \"おかえりなさい！\"\n see \"240 ルダー\"\n expect rudar < before+20");
+    Play("tap Confirm\n wait-for \"報酬を受け取る！\" 60\n tap \"報酬を受け取る！\"\n expect rudar >= before+240\n"
+         "expect rudar < before+280\n wait 5\n expect panels \"\"");
+
+    // Claimed, it does not come again after the next reload.
+    Global_TransitionManager::Instance()->LoadLoadingScene();
+    Play("begin\n wait 1\n expect panels \"\"\n see-no \"おかえりなさい！\"");
 }
 
 // A story dialogue that waits behind the settings comes after the reload of a new language, in that language, and the
