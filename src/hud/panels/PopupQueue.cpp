@@ -132,8 +132,10 @@ void PopupQueue::ShowWaiting() {
     ForgetShownIfClosed();
 }
 
+// What the queue opens is a panel or a dialogue, so it has been closed once neither is up: a raid or a camera mode that
+// begins in the frame of the close does not keep it as showing.
 void PopupQueue::ForgetShownIfClosed() {
-    if (m_Showing && IsIslandFree())
+    if (m_Showing && !UI_Panel::CoversIsland() && !UI_DialogueScript::IsAnyOpen())
         m_Showing.reset();
 }
 

@@ -25,9 +25,9 @@ namespace plink {
 // without one. So what waits outlives a reload of the game for the same player (a new language, a long absence) and
 // comes in the next scene, before what that scene's start asks for. Its texts are put into words as it opens, in the
 // language of that moment. The one that the queue opened last is carried too, at the front, while the player has not
-// closed it: the island has not been free since it opened. It opens again from its start, so an opener must pay nothing
-// that its popup only tells of. A reload into another account drops it all, since all of it told of the account that
-// was left.
+// closed it: no panel or dialogue has been down since it opened. It opens again from its start, so an opener must pay
+// nothing that its popup only tells of. A reload into another account drops it all, since all of it told of the account
+// that was left.
 //
 // Without a queue, as in a scene without a HUD, it opens at once.
 class PopupQueue : public Singleton<PopupQueue> {
@@ -91,7 +91,7 @@ private:
     void HandleCutsceneEnd() { m_CutsceneRunning = false; }
     // Opens those that wait, for as long as the island stays free.
     void ShowWaiting();
-    // Forgets what was opened once the island is free again, which is when the player has closed it.
+    // Forgets what was opened once the player has closed it.
     void ForgetShownIfClosed();
 
     std::deque<Waiting> m_Waiting;
