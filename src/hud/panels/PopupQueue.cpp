@@ -52,6 +52,11 @@ void PopupQueue::OnDestroy() {
     if (m_AtReload != AtReload::Carry)
         return;
     std::deque<Waiting>& carried = Local<CarriedOver>().waiting;
+    // What is still open goes first, as it came before all that waits; asked for again meanwhile, it comes once, in
+    // the place and with the opener of the newer one.
+    if (m_Showing && !IsWaiting(m_Showing->key))
+        carried.push_back(std::move(*m_Showing));
+    m_Showing.reset();
     std::ranges::move(m_Waiting, std::back_inserter(carried));
     m_Waiting.clear();
 }
@@ -63,8 +68,12 @@ void PopupQueue::HandleReload(bool samePlayer) {
     if (queue.m_AtReload == AtReload::Drop)
         return;
     queue.m_AtReload = samePlayer ? AtReload::Carry : AtReload::Drop;
-    if (!samePlayer)
+    if (!samePlayer) {
         queue.m_Waiting.clear();
+        queue.m_Showing.reset();
+    }
+    // Closed in this very frame, before the queue's own frame could see it, it is not shown again.
+    queue.ForgetShownIfClosed();
 }
 
 void PopupQueue::Enqueue(std::string_view key, std::function<void()> open) {
@@ -99,17 +108,35 @@ bool PopupQueue::IsWaiting(std::string_view key) const {
     return std::ranges::find(m_Waiting, key, &Waiting::key) != m_Waiting.end();
 }
 
+std::optional<std::string> PopupQueue::ShowingKey() const {
+    if (!m_Showing)
+        return std::nullopt;
+    return m_Showing->key;
+}
+
 void PopupQueue::OnFrame() {
     ShowWaiting();
 }
 
-// One that opens nothing, because what it would show is gone by now, lets the next one come in the same frame.
+// One that opens nothing, because what it would show is gone by now, lets the next one come in the same frame. Each is
+// kept as showing before it opens, so that one which asks for another that opens at once, inside it, leaves that one
+// as what shows.
 void PopupQueue::ShowWaiting() {
+    ForgetShownIfClosed();
     while (!m_Waiting.empty() && IsIslandFree()) {
-        const std::function<void()> open = std::move(m_Waiting.front().open);
+        m_Showing = std::move(m_Waiting.front());
         m_Waiting.pop_front();
+        const std::function<void()> open = m_Showing->open;
         open();
     }
+    ForgetShownIfClosed();
+}
+
+// What the queue opens is a panel or a dialogue, so it has been closed once neither is up: a raid or a camera mode that
+// begins in the frame of the close does not keep it as showing.
+void PopupQueue::ForgetShownIfClosed() {
+    if (m_Showing && !UI_Panel::CoversIsland() && !UI_DialogueScript::IsAnyOpen())
+        m_Showing.reset();
 }
 
 } // namespace plink

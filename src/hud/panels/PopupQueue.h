@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,8 +24,10 @@ namespace plink {
 // ties it to an object of the scene. A manager's method runs on the instance there is when it opens, and opens nothing
 // without one. So what waits outlives a reload of the game for the same player (a new language, a long absence) and
 // comes in the next scene, before what that scene's start asks for. Its texts are put into words as it opens, in the
-// language of that moment. A reload into another account drops it all, since all of it told of the account that was
-// left.
+// language of that moment. The one that the queue opened last is carried too, at the front, while the player has not
+// closed it: no panel or dialogue has been down since it opened. It opens again from its start, so an opener must pay
+// nothing that its popup only tells of. A reload into another account drops it all, since all of it told of the account
+// that was left.
 //
 // Without a queue, as in a scene without a HUD, it opens at once.
 class PopupQueue : public Singleton<PopupQueue> {
@@ -54,13 +57,15 @@ public:
     // Whether one of that key waits, in the queue there is.
     static bool IsAnyWaiting(std::string_view key);
 
-    // Told as a reload begins. What waits then, and what is asked for until the scene goes, is carried over to the
-    // next scene when the player stays the same, and dropped when the game reloads into another account, even if a
-    // reload for the same player was asked for first.
+    // Told as a reload begins. What waits then, what is still open of what it opened, and what is asked for until the
+    // scene goes, is carried over to the next scene when the player stays the same, and dropped when the game reloads
+    // into another account, even if a reload for the same player was asked for first.
     static void HandleReload(bool samePlayer);
 
     bool IsWaiting(std::string_view key) const;
     bool IsEmpty() const { return m_Waiting.empty(); }
+    // The key of what the queue opened and the player has not closed yet, or nothing.
+    std::optional<std::string> ShowingKey() const;
 
 private:
     struct Waiting {
@@ -86,8 +91,12 @@ private:
     void HandleCutsceneEnd() { m_CutsceneRunning = false; }
     // Opens those that wait, for as long as the island stays free.
     void ShowWaiting();
+    // Forgets what was opened once the player has closed it.
+    void ForgetShownIfClosed();
 
     std::deque<Waiting> m_Waiting;
+    // What was opened last, kept with its opener until it is closed, so that a reload can open it again.
+    std::optional<Waiting> m_Showing;
     AtReload m_AtReload = AtReload::Nothing;
     bool m_CutsceneRunning = false;
 };

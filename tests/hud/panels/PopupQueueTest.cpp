@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "foundation/startup/Global_TransitionManager.h"
 #include "hud/panels/PopupQueue.h"
+#include "hud/panels/UI_Panel.h"
+#include "player_data/preferences/PlayerPreferenceInterface.h"
 #include "presentation/dialogue/OpenDialogue.h"
 
 namespace plink {
@@ -118,6 +120,63 @@ TEST_F(PopupQueueTest, WhatWaitsOutlivesAReloadForTheSamePlayerOnly) {
         Play("begin\n unwind");
         EXPECT_THAT(TakeOpened(), IsEmpty());
     }
+}
+
+// What the queue opened and the player has not closed when a reload for the same player comes opens again first, before
+// what waited behind it, and once. One closed just before the reload, in the same frame, does not; nor does anything
+// after a reload into another account.
+TEST_F(PopupQueueTest, WhatIsOpenAtAReloadOpensAgainUnlessItWasClosed) {
+    struct Case {
+        const char* what;
+        bool closedFirst;
+        bool toAnotherAccount;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"left open", false, false, {"OPEN", "BEHIND"}},
+        {"closed in the frame of the reload", true, false, {"BEHIND"}},
+        {"left open, into another account", false, true, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        PopupQueue::Show("open", &OpenBox, "OPEN");
+        Play("wait 0.1\n see \"OPEN\"");
+        ASSERT_THAT(TakeOpened(), ElementsAre("OPEN"));
+        PopupQueue::Show("behind", &OpenBox, "BEHIND");
+        EXPECT_EQ(PopupQueue::Instance()->ShowingKey(), "open");
+
+        if (test.closedFirst)
+            UI_Panel::Instance()->PopPanel();
+        if (test.toAnotherAccount)
+            Global_TransitionManager::Instance()->LoadLoadingScene(Player().m_UniqueUserID, Player());
+        else
+            Global_TransitionManager::Instance()->LoadLoadingScene();
+        Play("begin\n unwind");
+        EXPECT_THAT(TakeOpened(), test.shown);
+        EXPECT_EQ(PopupQueue::Instance()->ShowingKey(), std::nullopt);
+
+        // Closed in the new scene, none of it comes after the next reload.
+        Global_TransitionManager::Instance()->LoadLoadingScene();
+        Play("begin\n unwind");
+        EXPECT_THAT(TakeOpened(), IsEmpty());
+    }
+}
+
+// A welcome back that is open when a new language reloads the game, as the language menu's confirm does, opens again in
+// that language with the amount that it showed, pays nothing on opening, and its advertisement doubles it once.
+TEST_F(PopupQueueTest, AnOpenWelcomeBackOpensAgainInANewLanguage) {
+    Play("give hq 30\n give rudar 1000000\n tap MenuArrow\n tap TabFacilities\n tap PLK_FAC_CAVE_Bar/Buy\n wait 2\n"
+         "unwind");
+    Play("away 60\n wait 0.5\n see \"WELCOME BACK!\"\n remember");
+    PlayerPreferenceInterface::Instance()->SetLanguagePref(LanguageEnum::JA);
+    Global_TransitionManager::Instance()->LoadLoadingScene();
+    Play("begin\n see \"おかえりなさい！\"\n see \"240 ルダー\"\n expect rudar < before+20");
+    Play("tap Confirm\n wait-for \"報酬を受け取る！\" 60\n tap \"報酬を受け取る！\"\n expect rudar >= before+240\n"
+         "expect rudar < before+280\n wait 5\n expect panels \"\"");
+
+    // Claimed, it does not come again after the next reload.
+    Global_TransitionManager::Instance()->LoadLoadingScene();
+    Play("begin\n wait 1\n expect panels \"\"\n see-no \"おかえりなさい！\"");
 }
 
 // A story dialogue that waits behind the settings comes after the reload of a new language, in that language, and the
