@@ -127,9 +127,10 @@ void PlayerUIManager::CreateOfflineVaziGeneratedPopupOneButton(const std::string
 
 void PlayerUIManager::ShowOfflineRudarEarned(int /*secondsAway*/, const PlinkNumber& rudarEarned) {
     RudarGenerationManager* income = RudarGenerationManager::Instance();
-    // One carried over a reload keeps the amount that it tells of, and this absence is paid beside it, as beside one
-    // that waits in the same scene.
-    if (PopupQueue::IsAnyWaiting(kWelcomeBack)) {
+    // One carried over a reload, or its doubled claim, keeps the amount that it tells of, and this absence is paid
+    // beside it, as beside one that waits in the same scene.
+    if (PopupQueue::IsAnyWaiting(kWelcomeBack) ||
+        PopupQueue::IsAnyWaiting(RudarGenerationManager::kDoubledWelcomeBackKey)) {
         income->IncrementRudar(rudarEarned, true);
         return;
     }

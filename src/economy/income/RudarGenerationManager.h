@@ -20,6 +20,8 @@ class RudarGenerationManager : public Singleton<RudarGenerationManager> {
 public:
     // The id of the notification that tells of full coffers.
     static constexpr int kRudarReadyNotificationID = 1;
+    // The popup queue's key for the popup whose claim pays the amount of a welcome back a second time.
+    static constexpr const char* kDoubledWelcomeBackKey = "welcome back doubled";
 
     // --- Generators. They may register before the manager exists.
 
@@ -103,6 +105,8 @@ private:
     void HandleBoostDataLoaded(BoostController& boost);
     void HandleBoostStateChangeEvent(BoostController& /*boost*/) { CacheActiveVaziRate(); }
     void HandleAdsWatched(int adType);
+    // The popup that tells of the doubled amount, which its claim pays.
+    void OpenDoubledWelcomeBack(const PlinkNumber& rudarEarned);
     void HandleAdFailed();
     void StartEarningWhenReady();
     // One second's worth of the passive rate for each tick.

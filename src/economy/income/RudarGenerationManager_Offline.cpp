@@ -9,6 +9,7 @@
 #include "foundation/text/Global_Localisation.h"
 #include "foundation/time/TimeUtility.h"
 #include "hud/PlayerUIManager.h"
+#include "hud/panels/PopupQueue.h"
 #include "platform/Platform.h"
 #include "platform/services/LocalNotifications.h"
 #include "services/ads/AdsManager.h"
@@ -131,7 +132,17 @@ void RudarGenerationManager::HandleAdsWatched(int adType) {
         return;
     m_WatchAds = false;
     m_OfflineRudarConsumed = false;
-    const std::string doubled = (m_OfflineRudarEarned * 2.0f).GetBigNumberFormat();
+    // Through the queue with the amount, so that a reload while it shows opens it again and the claim is not lost.
+    PopupQueue::Show(kDoubledWelcomeBackKey, &RudarGenerationManager::OpenDoubledWelcomeBack, m_OfflineRudarEarned);
+}
+
+void RudarGenerationManager::OpenDoubledWelcomeBack(const PlinkNumber& rudarEarned) {
+    if (!PlayerUIManager::HasInstance())
+        return;
+    // After a reload the manager is a new one, and learns again what its claim pays.
+    m_OfflineRudarEarned = rudarEarned;
+    m_OfflineRudarConsumed = false;
+    const std::string doubled = (rudarEarned * 2.0f).GetBigNumberFormat();
     PlayerUIManager::Instance()->CreateOfflineVaziGeneratedPopupOneButton(
         "UI/UIAssets/UI_POPUP_WELCOMEBACK", Global_Localisation::GetText("POPUP_WELCOME_TITLE"),
         Global_Localisation::GetText("POPUP_WELCOME_ADWATCHED", doubled),
