@@ -33,7 +33,17 @@ void OpenBox(const std::string& title) {
     PlayerUIManager::Instance()->CreatePopupOneButton(title, "", "OK", nullptr, false);
 }
 
-class PopupQueueTest : public HudTest {};
+class PopupQueueTest : public HudTest {
+protected:
+    // Reloads the game, for the same player or into another account, and waits until the island is back.
+    void Reload(bool toAnotherAccount = false) {
+        if (toAnotherAccount)
+            Global_TransitionManager::Instance()->LoadLoadingScene(Player().m_UniqueUserID, Player());
+        else
+            Global_TransitionManager::Instance()->LoadLoadingScene();
+        Play("begin\n unwind");
+    }
+};
 
 TEST_F(PopupQueueTest, EachWaitsForTheOneBeforeAndComesInItsOrderOnce) {
     Play("tap Settings");
@@ -108,16 +118,11 @@ TEST_F(PopupQueueTest, WhatWaitsOutlivesAReloadForTheSamePlayerOnly) {
         Play("wait 1");
         ASSERT_THAT(TakeOpened(), IsEmpty());
 
-        if (test.toAnotherAccount)
-            Global_TransitionManager::Instance()->LoadLoadingScene(Player().m_UniqueUserID, Player());
-        else
-            Global_TransitionManager::Instance()->LoadLoadingScene();
-        Play("begin\n unwind");
+        Reload(test.toAnotherAccount);
         EXPECT_THAT(TakeOpened(), test.shown);
         EXPECT_TRUE(PopupQueue::Instance()->IsEmpty());
 
-        Global_TransitionManager::Instance()->LoadLoadingScene();
-        Play("begin\n unwind");
+        Reload();
         EXPECT_THAT(TakeOpened(), IsEmpty());
     }
 }
@@ -147,17 +152,12 @@ TEST_F(PopupQueueTest, WhatIsOpenAtAReloadOpensAgainUnlessItWasClosed) {
 
         if (test.closedFirst)
             UI_Panel::Instance()->PopPanel();
-        if (test.toAnotherAccount)
-            Global_TransitionManager::Instance()->LoadLoadingScene(Player().m_UniqueUserID, Player());
-        else
-            Global_TransitionManager::Instance()->LoadLoadingScene();
-        Play("begin\n unwind");
+        Reload(test.toAnotherAccount);
         EXPECT_THAT(TakeOpened(), test.shown);
         EXPECT_EQ(PopupQueue::Instance()->ShowingKey(), std::nullopt);
 
         // Closed in the new scene, none of it comes after the next reload.
-        Global_TransitionManager::Instance()->LoadLoadingScene();
-        Play("begin\n unwind");
+        Reload();
         EXPECT_THAT(TakeOpened(), IsEmpty());
     }
 }
