@@ -4,6 +4,7 @@
 #include "player_data/cloud/JsonText.h"
 
 #include <limits>
+#include <span>
 
 // Reads the members of the mail records. One that is absent or null keeps its default; one of the wrong kind, or out of
 // range, gives false.
@@ -85,14 +86,21 @@ Json Write(const auto& record, auto members) {
 // The replacement character, as stored.
 inline constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// A copy of the JSON text in which each byte of its strings that begins no UTF-8 character, and each escaped half of a
-// surrogate pair that stands alone, is the replacement character; none when it has neither. JSON must be UTF-8, and
-// its readers refuse a whole text for one such byte, which a hand-edited or foreign text may well have.
-std::optional<std::string> WithCharactersReplaced(std::string_view text);
+// The members of a record that a player reads, and the only ones that a read may repair.
+using ReadTexts = std::span<const std::string_view>;
 
-// Gives a discarded value for a text that is not JSON; one that is not UTF-8 is read with its bytes replaced. No record
-// nests, so whatever lies deeper than a member of a listed record is dropped: copying it could exhaust the stack.
-inline Json Parse(std::string_view text) {
+// A copy of the JSON text of one object in which each byte that begins no UTF-8 character, and each escaped half of a
+// surrogate pair that stands alone, is the replacement character, but only inside the text values of the object's own
+// members that `readTexts` names; none when they have neither. JSON must be UTF-8, and its readers refuse a whole text
+// for one such byte, which a hand-edited or foreign text may well have. Anything else, the names of the members
+// included, stays as it is, so that a text with such bytes elsewhere is still refused: a repaired name or id would no
+// longer be what was sent.
+std::optional<std::string> WithCharactersReplaced(std::string_view object, ReadTexts readTexts);
+
+// Gives a discarded value for a text that is not JSON; one that is not UTF-8 only in the values of `readTexts` is read
+// with those bytes replaced. No record nests, so whatever lies deeper than a member of a listed record is dropped:
+// copying it could exhaust the stack.
+inline Json Parse(std::string_view text, ReadTexts readTexts) {
     constexpr int kDeepestLevel = 2;
     const auto parse = [](std::string_view json) {
         return Json::parse(
@@ -100,7 +108,7 @@ inline Json Parse(std::string_view text) {
     };
     Json parsed = parse(text);
     if (parsed.is_discarded())
-        if (const std::optional<std::string> replaced = WithCharactersReplaced(text))
+        if (const std::optional<std::string> replaced = WithCharactersReplaced(text, readTexts))
             parsed = parse(*replaced);
     return parsed;
 }

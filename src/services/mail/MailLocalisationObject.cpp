@@ -2,6 +2,8 @@
 
 #include "services/mail/MailJson.h"
 
+#include <array>
+
 namespace plink {
 
 namespace {
@@ -16,6 +18,9 @@ constexpr auto kTextMembers = [](auto& texts, auto visit) {
     visit("ID", texts.ID);
     visit("created", texts.created);
 };
+
+// The texts that a player reads, which a read repairs.
+constexpr std::array<std::string_view, 6> kReadTexts{"EN", "JA", "ZH", "ZHTW", "KO", "ID"};
 
 } // namespace
 
@@ -37,7 +42,7 @@ const std::string& MailLocalisationObject::GetLocalizedMessage(LanguageEnum lang
 }
 
 std::optional<MailLocalisationObject> MailLocalisationObject::FromJson(std::string_view text) {
-    return mail_json::Read<MailLocalisationObject>(mail_json::Parse(text), kTextMembers);
+    return mail_json::Read<MailLocalisationObject>(mail_json::Parse(text, kReadTexts), kTextMembers);
 }
 
 std::string MailLocalisationObject::ToJson() const {

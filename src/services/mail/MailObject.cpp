@@ -28,13 +28,27 @@ constexpr auto kMailMembers = [](auto& mail, auto visit) {
     visit("language", mail.language);
 };
 
+// What identifies a mail, what it pays, to whom, and whether it was paid. A mail must have each of them once, and not
+// null: a default in the place of one would make it another mail, or pay it again.
+constexpr std::array<std::string_view, 6> kGuardedMembers{"mailId",       "recipientId",     "rewardType",
+                                                          "rewardAmount", "expiryTimestamp", "status"};
+constexpr unsigned kEveryGuardedMember = (1u << kGuardedMembers.size()) - 1;
+
+// The bit of a guarded member; none for any other.
+unsigned GuardedBit(std::string_view key) {
+    const auto found = std::ranges::find(kGuardedMembers, key);
+    return found == kGuardedMembers.end() ? 0 : 1u << std::size_t(found - kGuardedMembers.begin());
+}
+
+// The texts that the player reads, and the only ones that a read repairs.
+constexpr std::array<std::string_view, 2> kReadTexts{"senderName", "message"};
+
 // Reads one mail straight from its text, a member at a time, since an inbox can be large enough for a whole document to
-// cost a frame. Whatever lies deeper than a member is passed over, unread. The amount and the expiry must be there: a
-// mail without them would pay nothing, or go as expired.
+// cost a frame. Whatever lies deeper than a member is passed over, unread, and so is a member that is not a mail's.
 class MailReader : public nlohmann::json_sax<Json> {
 public:
     std::optional<MailObject> Take() {
-        if (m_IsSpoilt || !m_IsMail || !m_HasAmount || !m_HasExpiry)
+        if (m_IsSpoilt || !m_IsMail || m_Guarded != kEveryGuardedMember)
             return std::nullopt;
         return std::move(m_Mail);
     }
@@ -77,13 +91,16 @@ private:
             return true;
         if (m_Depth != kMemberDepth)
             return Spoil();
+        if (const unsigned guarded = GuardedBit(m_Key); guarded != 0) {
+            if (value.is_null() || (m_Guarded & guarded) != 0)
+                return Spoil();
+            m_Guarded |= guarded;
+        }
         bool isSound = true;
         kMailMembers(m_Mail, [&](const char* name, auto& member) {
             if (m_Key == name && !value.is_null())
                 isSound = mail_json::ReadValue(value, member);
         });
-        m_HasAmount |= m_Key == "rewardAmount" && !value.is_null();
-        m_HasExpiry |= m_Key == "expiryTimestamp" && !value.is_null();
         return isSound || Spoil();
     }
     // A member that holds an array or an object: wrong for every member that is read.
@@ -112,8 +129,8 @@ private:
     int m_Depth = 0;
     int m_Skipped = 0;
     bool m_IsMail = false;
-    bool m_HasAmount = false;
-    bool m_HasExpiry = false;
+    // A bit for each guarded member read.
+    unsigned m_Guarded = 0;
     bool m_IsSpoilt = false;
 };
 
@@ -153,7 +170,7 @@ public:
             if (!key || !Take(':') || !TakeMember(*key))
                 return std::nullopt;
         } while (Take(','));
-        const bool isWhole = Take('}') && m_Rest.empty() && m_HasAmount && m_HasExpiry;
+        const bool isWhole = Take('}') && m_Rest.empty() && m_Guarded == kEveryGuardedMember;
         return isWhole ? std::optional(std::move(m_Mail)) : std::nullopt;
     }
 
@@ -228,8 +245,7 @@ private:
                 isRead = number && mail_json::ReadValue(*number, member);
             }
         });
-        m_HasAmount |= isRead && key == "rewardAmount";
-        m_HasExpiry |= isRead && key == "expiryTimestamp";
+        m_Guarded |= isRead ? GuardedBit(key) : 0;
         return isRead;
     }
 
@@ -237,8 +253,8 @@ private:
     MailObject m_Mail;
     // A bit for each member read, in the stored order.
     unsigned m_Seen = 0;
-    bool m_HasAmount = false;
-    bool m_HasExpiry = false;
+    // A bit for each guarded member that is not null.
+    unsigned m_Guarded = 0;
 };
 
 bool IsBlank(char character) {
@@ -311,19 +327,11 @@ std::optional<MailObject> ReadMail(std::string_view entry) {
     return reader.Take();
 }
 
-// Whether the replacement character shows only where the player reads: a mail whose ids or names changed would no
-// longer be the mail that was sent, and is better kept as it stands.
-bool KeepsItsNames(const MailObject& mail) {
-    return std::ranges::none_of(
-        std::array{&mail.mailId, &mail.senderId, &mail.recipientId, &mail.rewardTechnicalName, &mail.messageId},
-        [](const std::string* name) { return name->find(mail_json::kReplacement) != std::string::npos; });
-}
-
-// A mail whose texts are not UTF-8 reads with their bytes replaced, so that it still shows and pays.
+// A mail whose texts are not UTF-8 reads with their bytes replaced, so that it still shows and pays. Such bytes
+// anywhere else leave it unread.
 std::optional<MailObject> ReadMailReplacing(std::string_view entry) {
-    const std::optional<std::string> replaced = mail_json::WithCharactersReplaced(entry);
-    std::optional<MailObject> mail = replaced ? ReadMail(*replaced) : std::nullopt;
-    return mail && KeepsItsNames(*mail) ? mail : std::nullopt;
+    const std::optional<std::string> replaced = mail_json::WithCharactersReplaced(entry, kReadTexts);
+    return replaced ? ReadMail(*replaced) : std::nullopt;
 }
 
 } // namespace

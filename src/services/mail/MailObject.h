@@ -51,8 +51,9 @@ struct MailInbox {
 
 // A missing or empty object is an empty inbox. None after a failed read, and for a text that is not a list: the inbox
 // is then unknown and must not be written. An entry that is not a whole mail of the stored form is left out, with a
-// warning. A mail whose texts have bytes that are not UTF-8 reads with each such byte replaced, with a warning, and is
-// written back so; one whose ids or names have them is left out.
+// warning, and so is one without its id, its recipient, its reward's kind or amount, its expiry or its status. A mail
+// whose message or sender's name has bytes that are not UTF-8 reads with each such byte replaced, with a warning, and
+// is written back so; one that has them anywhere else, in the names of its members too, is left out.
 std::optional<MailInbox> ReadMailInbox(const CloudRead& read);
 // The mails that can be read.
 std::optional<MailList> ReadMailList(const CloudRead& read);

@@ -8,6 +8,7 @@
 #include "services/admin/AdminManager.h"
 #include "services/admin/SendMailConfirmation.h"
 #include "services/admin/UserIdLists.h"
+#include "services/mail/DamagedMail.h"
 #include "services/mail/MailLocalisationObject.h"
 #include "services/mail/MailObject.h"
 #include "support/FaultyProxy.h"
@@ -265,6 +266,33 @@ TEST_F(ComposerTest, ANewMailLeadsTheListFromWhichFinishedMailsAreDropped) {
     EXPECT_EQ(mails[1], waiting);
     const auto texts = MailLocalisationObject::FromJson(Store().Get("mailloc/MSGID-" + mails[0].mailId + ".txt"));
     EXPECT_EQ(texts.value().ZHTW, "這是對你的獎勵");
+}
+
+// A mail with a byte that is not UTF-8 in the name of any one member stays in the list as it was stored, after the new
+// mail and the waiting one, whatever the member.
+TEST_F(ComposerTest, AMailWithADamagedNameIsKeptAsItStands) {
+    const int now = TimeUtility::GetCurrentTimeStampInSeconds();
+    const MailObject waiting{.mailId = "waiting", .recipientId = "AB7DEV", .expiryTimestamp = now + 60};
+    std::string damaged;
+    for (const std::string_view member : kMailMemberNames) {
+        const std::string text = MailListToJson(MailList{{.mailId = "D" + std::string(member),
+                                                          .recipientId = "AB7DEV",
+                                                          .rewardType = RewardTypeEnum::GEMS,
+                                                          .rewardAmount = 50,
+                                                          .expiryTimestamp = now + 60,
+                                                          .status = MailStatusEnum::CLAIMED}});
+        damaged += "," + WithDamagedName(text.substr(1, text.size() - 2), member);
+    }
+    const std::string waitingText = MailListToJson(MailList{waiting});
+    Store().Put(kInbox, waitingText.substr(0, waitingText.size() - 1) + damaged + "]");
+    Send("Success!");
+
+    const std::string stored = Store().Get(kInbox);
+    const MailList mails = Inbox();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[1], waiting);
+    const std::string written = MailListToJson(mails);
+    EXPECT_EQ(stored, written.substr(0, written.size() - 1) + damaged + "]");
 }
 
 TEST_F(ComposerTest, AListThatCannotBeReadIsLeftAlone) {

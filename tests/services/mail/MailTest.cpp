@@ -4,6 +4,7 @@
 #include "player_data/cloud/Connection.h"
 #include "player_data/preferences/PlayerPreference.h"
 #include "screens/mail/UI_Mail_ItemBar.h"
+#include "services/mail/DamagedMail.h"
 #include "services/mail/MailLocalisationObject.h"
 #include "services/mail/MailManager.h"
 #include "support/Objects.h"
@@ -29,8 +30,10 @@ TEST(MailFormat, IsWrittenInItsFixedOrderAndReadLeniently) {
     EXPECT_EQ(MailListToJson(mails), text);
     EXPECT_EQ(Parse(text), mails);
     EXPECT_EQ(Parse(R"([{"rewardType":"troops","status":2,"language":"Ja","rewardTechnicalName":null,)"
-                    R"("rewardAmount":3,"expiryTimestamp":9}])"),
-              (MailList{{.rewardType = RewardTypeEnum::TROOPS,
+                    R"("rewardAmount":3,"expiryTimestamp":9,"recipientId":"7","mailId":"M1"}])"),
+              (MailList{{.mailId = "M1",
+                         .recipientId = "7",
+                         .rewardType = RewardTypeEnum::TROOPS,
                          .rewardAmount = 3,
                          .expiryTimestamp = 9,
                          .status = MailStatusEnum::CLAIMED,
@@ -77,6 +80,17 @@ const std::vector<std::string> kUnreadableMails = [] {
         entries.push_back(GoodMailWith(member, value));
     for (const char* amount : {"01", "+125", "125.", "1e2", "-", "0x7D"})
         entries.push_back(GoodMailWith("rewardAmount", amount));
+    // What identifies the mail, what it pays, to whom and whether it was paid, when it is not there, or there twice:
+    // no default may stand in for it.
+    for (const char* member : {"mailId", "recipientId", "rewardType", "status"}) {
+        entries.push_back(GoodMailWith(member, "null"));
+        entries.push_back(std::regex_replace(kGoodMail, std::regex("\"" + std::string(member) + R"(":"[^"]*",)"), ""));
+    }
+    entries.push_back(R"({"status":"CLAIMED",)" + kGoodMail.substr(1));
+    entries.push_back(R"({"mailId":"S2",)" + kGoodMail.substr(1));
+    // A byte that is not UTF-8 in the name of any member, which no replacement may change.
+    for (const std::string_view member : kMailMemberNames)
+        entries.push_back(WithDamagedName(kGoodMail, member));
     // Bytes that are not UTF-8 in what names the mail or its reward, which no replacement may change.
     for (const char* member : {"mailId", "rewardTechnicalName", "language"})
         entries.push_back(GoodMailWith(member, "\"EN\xC3\x28\""));
@@ -155,6 +169,14 @@ TEST(MailFormat, EveryFormOfAMailReadsAsItMeansAndTextThatIsNotUtf8IsReplaced) {
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->JA, "手紙");
     EXPECT_EQ(texts->KO, "\uFFFD\uFFFD");
+    // Nothing but the texts is repaired: a damaged name or id leaves the mail with the text that it has.
+    for (const char* damaged : {R"({"messageId":"M","J)"
+                                "\xFF"
+                                R"(":"手紙"})",
+                                R"({"messageId":"M)"
+                                "\xFF"
+                                R"(","JA":"手紙"})"})
+        EXPECT_FALSE(MailLocalisationObject::FromJson(damaged)) << damaged;
 }
 
 class MailTest : public HudTest {
@@ -359,6 +381,63 @@ TEST_F(MailTest, AMailWhoseTextIsNotUtf8HidesNoOther) {
         Play("tap Mail\n wait-for Collect\n see \"" + shown + "\"\n tap Collect\n wait-for \"No Mail\"\n back");
         Play("expect gems " + std::to_string(gems += 7));
         EXPECT_THAT(StoredIds(), IsEmpty());
+    }
+}
+
+// Two mails: the first with one byte that is not UTF-8, in the name of one of its members or in a text that the player
+// reads, the second a plain 125 Gems. The second is paid, then a restart and Collect All. A mail with a damaged name
+// stays in the list as it was stored and is never paid, whatever that member was; one with a damaged message or
+// sender's name shows, is written back readable and pays, once.
+TEST_F(MailTest, OnlyWhatThePlayerReadsIsRepaired) {
+    std::vector<std::pair<std::string_view, bool>> cases;
+    for (const std::string_view member : kMailMemberNames)
+        cases.emplace_back(member, true);
+    cases.insert(cases.end(), {{"message", false}, {"senderName", false}});
+    int gems = 0;
+    for (const auto& [member, isName] : cases) {
+        SCOPED_TRACE(std::string(member) + (isName ? " name" : " text"));
+        MailObject bad = Gems(std::string(isName ? "name" : "text") + std::string(member), 50);
+        bad.senderId = "9";
+        bad.senderName = "Sender";
+        bad.recipientId = Player().m_UniqueUserID;
+        if (member == "status")
+            bad.status = MailStatusEnum::CLAIMED;
+        const MailObject good = Gems("good" + bad.mailId, 125);
+        const std::string badText = MailListToJson(MailList{bad});
+        std::string damaged = badText.substr(1, badText.size() - 2);
+        if (isName)
+            damaged = WithDamagedName(damaged, member);
+        else
+            damaged.insert(damaged.find("\"" + std::string(member) + "\":\"") + member.size() + 4, "\xFF");
+        Store().Put(Key(), "[" + damaged + "," + MailListToJson(MailList{good}).substr(1));
+
+        Play("tap Mail\n wait-for \"Mail " + good.mailId + "\"\n check-texts\n back");
+        if (!isName)
+            Play("tap Mail\n wait-for \"Mail " + good.mailId + "\"\n see \"\uFFFD\"\n back");
+        Inbox().ClaimMails(Player().m_UniqueUserID, {good.mailId}, nullptr);
+        Play("wait 2\n expect gems " + std::to_string(gems += 125));
+        if (isName) {
+            EXPECT_EQ(Store().Get(Key()), "[" + damaged + "]");
+        } else {
+            const std::optional<MailInbox> left =
+                ReadMailInbox({.status = CloudStatus::Found, .text = Store().Get(Key())});
+            ASSERT_TRUE(left);
+            EXPECT_THAT(left->unreadable, IsEmpty());
+            ASSERT_EQ(left->mails.size(), 1u);
+            EXPECT_EQ(left->mails[0].mailId, bad.mailId);
+            EXPECT_THAT(left->mails[0].message + left->mails[0].senderName, testing::HasSubstr("\uFFFD"));
+        }
+
+        Play("restart\n begin\n wait 5\n tap Mail");
+        if (isName)
+            Play("wait-for \"No Mail\"\n back");
+        else
+            Play("wait-for Collect\n tap CollectAll\n wait-for \"No Mail\"\n back\n wait 2");
+        Play("expect gems " + std::to_string(gems += isName ? 0 : 50));
+        const std::string stored = isName ? "[" + damaged + "]" : "[]";
+        EXPECT_EQ(Store().Get(Key()), stored);
+        Play("restart\n begin\n wait 5\n tap Mail\n wait 3\n back\n expect gems " + std::to_string(gems));
+        EXPECT_EQ(Store().Get(Key()), stored);
     }
 }
 
