@@ -50,6 +50,62 @@ TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
     EXPECT_EQ(WrappedLines(), (Lines{"in /var/", "data/", "plink"}));
 }
 
+// Where lines break in each language, at the widths of the screens that show such texts.
+TEST_F(TextTest, BreaksLinesWhereAReaderExpects) {
+    const TextStyle questTitle = kit::kHeading.Sized(32).Left();
+    const TextStyle plain{.size = 40};
+    struct Case {
+        TextStyle style;
+        float width;
+        std::string text;
+        Lines lines;
+    };
+    const Case cases[] = {
+        // A quest row, and a little wider, where the verb lost its last letter: it stays whole, and the line ends
+        // after the particle.
+        {questTitle, 443, "1タップ1.000Kルダーを達成する", {"1タップ1.000Kルダーを", "達成する"}},
+        {questTitle, 420, "1タップ1.000Kルダーを達成する", {"1タップ1.000Kルダーを", "達成する"}},
+        {questTitle, 470, "1タップ1.000Kルダーを達成する", {"1タップ1.000Kルダーを", "達成する"}},
+        {questTitle, 443, "ヴァーン族のユニットを1体集める", {"ヴァーン族のユニットを", "1体集める"}},
+        {questTitle,
+         443,
+         "毎日クエストをクリアして豪華報酬をゲット！",
+         {"毎日クエストをクリアして", "豪華報酬をゲット！"}},
+        // After punctuation, a bracket holds its particle, a number its counter, a loanword its one-kanji suffix.
+        {plain, 240, "「市場」をレベル5にする", {"「市場」を", "レベル", "5にする"}},
+        {plain, 280, "テスト、テスト。聞こえますか", {"テスト、", "テスト。", "聞こえますか"}},
+        {plain, 240, "コッグ族の建物を集める", {"コッグ族の", "建物を集める"}},
+        // A particle ends a phrase after a word, but not inside a longer particle or a verb; a prefix goes with its
+        // word.
+        {plain, 280, "今日もおつかれさま", {"今日も", "おつかれさま"}},
+        {plain, 280, "島にはもう上がる", {"島にはもう", "上がる"}},
+        {plain, 280, "ひとにぎりのお年玉", {"ひとにぎりの", "お年玉"}},
+        {plain, 320, "かべを食べないでください。", {"かべを食べないで", "ください。"}},
+        {plain, 320, "深く考えてはいけない。", {"深く考えては", "いけない。"}},
+        {plain, 320, "ゴツゴツジュースびん", {"ゴツゴツジュース", "びん"}},
+        // A phrase too wide for its line breaks inside, never before a small kana.
+        {plain, 200, "おつかれさまでした", {"おつかれさ", "までした"}},
+        {plain, 200, "ちょっとまってね", {"ちょっと", "まってね"}},
+        // A zero-width space lets two words in katakana break apart.
+        {plain, 320, "要フェスティブ\u200Bアイテム×2", {"要フェスティブ", "アイテム×2"}},
+        // No lone letter ends a paragraph, in Japanese or in Chinese.
+        {plain, 200, "这是对你的奖", {"这是对你", "的奖"}},
+        {plain, 200, "这是对你的奖。", {"这是对你", "的奖。"}},
+        {plain, 200, "这是对你的奖励！", {"这是对你的", "奖励！"}},
+        {plain, 200, "一二三四五六\n七", {"一二三四", "五六", "七"}},
+        {questTitle, 360, "每次点击达到1.000K鲁达币", {"每次点击达到1.000K鲁", "达币"}},
+        // Latin breaks only between words, as it always has.
+        {plain, 200, "Capai 1.000K Rudar per ketukan", {"Capai", "1.000K", "Rudar per", "ketukan"}},
+        {questTitle, 443, "Reach 1.000K Rudar per tap", {"Reach 1.000K Rudar per", "tap"}},
+    };
+    for (const auto& [style, width, text, lines] : cases) {
+        m_Text.SetStyle(style);
+        m_Text.SetWidth(width);
+        m_Text.SetText(text);
+        EXPECT_EQ(WrappedLines(), lines) << text << " in " << width;
+    }
+}
+
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndIsCutAtItsSmallest) {
     m_Text.SetStyle({.size = 40, .minSize = 26});
     m_Text.SetText("Construction");

@@ -19,11 +19,11 @@ constexpr int kLongestWord = 24;
 void TextBlock::SetText(std::string_view text, bool literal, const TextStyle& style) {
     m_Style = style;
     ReadMarkup(text, literal, m_Characters);
+    m_Codes.clear();
     m_Cells.clear();
-    char32_t previous = U'\n';
     for (const MarkedCharacter& character : m_Characters) {
+        m_Codes.push_back(character.code);
         Cell& cell = m_Cells.emplace_back();
-        cell.beginsWord = CanBreakBetween(std::exchange(previous, character.code), character.code);
         if (character.pictureIndex) {
             cell.advance = kPictureSize;
         } else if (character.code != U'\n') {
@@ -31,6 +31,7 @@ void TextBlock::SetText(std::string_view text, bool literal, const TextStyle& st
             cell.advance = cell.glyph->advance;
         }
     }
+    FindBreakChances(m_Codes, m_Breaks);
     m_Ellipsis = &Font::Get().Find(kEllipsis, style.weight);
     m_NaturalEms = Wrap(INFINITY).widest;
     m_Measured.reset();
@@ -118,30 +119,52 @@ bool TextBlock::BreaksInsideWord() const {
 
 TextBlock::Wrapping TextBlock::Wrap(float room, std::vector<Line>* lines) const {
     Wrapping wrapping;
+    const auto take = [&](const Line& line) {
+        ++wrapping.lineCount;
+        wrapping.widest = std::max(wrapping.widest, line.width);
+        if (lines)
+            lines->push_back(line);
+    };
+    // Each line waits for the one after it, which may take the end of it.
+    std::optional<Line> held;
+    bool heldWasWrapped = false;
     const int count = int(m_Cells.size());
     for (int next = 0; next < count;) {
         Line line{next, next};
-        // The line as it would be if it ended before its last word, and where that word begins.
-        Line shorter = line;
-        int lastWord = next;
+        // The line as it would be if it ended at the last break between phrases, or at the last break of any kind,
+        // and where the line after it would begin.
+        Line atPhrase = line, atAny = line;
+        int phraseNext = next, anyNext = next;
+        bool wrapped = false;
         float pen = 0.0f;
         for (; next < count; ++next) {
-            const char32_t code = m_Characters[next].code;
+            const char32_t code = m_Codes[next];
             if (code == U'\n') {
                 ++next;
                 break;
             }
-            if (m_Cells[next].beginsWord && line.end > line.first) {
-                shorter = line;
-                lastWord = next;
+            if (m_Breaks[next] != BreakChance::Never && line.end > line.first) {
+                atAny = line;
+                anyNext = next;
+                if (m_Breaks[next] == BreakChance::BetweenPhrases) {
+                    atPhrase = line;
+                    phraseNext = next;
+                }
             }
             pen += m_Cells[next].advance;
             if (IsBreakingSpace(code))
                 continue;
             if (m_Style.wraps && pen > room && line.end > line.first) {
-                if (lastWord > line.first) {
-                    line = shorter;
-                    next = lastWord;
+                wrapped = true;
+                // A phrase that would leave one letter on its line gives way to a break inside the next one.
+                const bool endsAtPhrase =
+                    phraseNext > line.first && !(anyNext > phraseNext && HoldsALoneLetter(atPhrase));
+                if (endsAtPhrase) {
+                    line = atPhrase;
+                    next = phraseNext;
+                } else if (anyNext > line.first) {
+                    line = atAny;
+                    next = anyNext;
                 } else {
                     wrapping.splitsWord = true;
                 }
@@ -150,12 +173,43 @@ TextBlock::Wrapping TextBlock::Wrap(float room, std::vector<Line>* lines) const 
             line.end = next + 1;
             line.width = pen;
         }
-        ++wrapping.lineCount;
-        wrapping.widest = std::max(wrapping.widest, line.width);
-        if (lines)
-            lines->push_back(line);
+        if (held && heldWasWrapped && !wrapped && HoldsALoneLetter(line)) {
+            if (const std::optional<int> end = EndForLoneLetter(*held, line, room)) {
+                line.first = *end;
+                line.width = WidthOf(line.first, line.end);
+                held->end = *end;
+                while (held->end > held->first && IsBreakingSpace(m_Codes[held->end - 1]))
+                    --held->end;
+                held->width = WidthOf(held->first, held->end);
+            }
+        }
+        if (held)
+            take(*held);
+        held = line;
+        heldWasWrapped = wrapped;
     }
+    if (held)
+        take(*held);
     return wrapping;
+}
+
+std::optional<int> TextBlock::EndForLoneLetter(const Line& above, const Line& last, float room) const {
+    std::optional<int> anyEnd;
+    for (int end = above.end - 1; end > above.first; --end) {
+        if (m_Breaks[end] == BreakChance::Never || HoldsALoneLetter({above.first, end}))
+            continue;
+        if (WidthOf(end, last.end) > room)
+            break;
+        if (m_Breaks[end] == BreakChance::BetweenPhrases)
+            return end;
+        if (!anyEnd)
+            anyEnd = end;
+    }
+    return anyEnd;
+}
+
+bool TextBlock::HoldsALoneLetter(const Line& line) const {
+    return IsLoneLetter(std::u32string_view(m_Codes).substr(line.first, line.end - line.first));
 }
 
 std::string TextBlock::Slice(int first, int end) const {

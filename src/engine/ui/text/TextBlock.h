@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/LineBreaking.h"
 #include "engine/ui/text/Markup.h"
 
 #include <span>
@@ -57,7 +58,6 @@ private:
     struct Cell {
         const Glyph* glyph = nullptr;
         float advance = 0.0f;
-        bool beginsWord = false;
     };
     struct Wrapping {
         int lineCount = 0;
@@ -69,6 +69,11 @@ private:
     float RoomIn(float width, float fontSize) const;
     // Lists the lines too if it is given a list.
     Wrapping Wrap(float room, std::vector<Line>* lines = nullptr) const;
+    // Where a line that was wrapped should end instead, so that the line after it, the last of its paragraph, holds
+    // more than a lone letter: at the last break between phrases that leaves the two in the room, or else at the
+    // last break. Nowhere, when nothing fits.
+    std::optional<int> EndForLoneLetter(const Line& above, const Line& last, float room) const;
+    bool HoldsALoneLetter(const Line& line) const;
     // Keeps the lines that the box has room for, and ends each that is too wide, or that the text goes on after, with
     // an ellipsis.
     void Cut(float room, float height);
@@ -76,7 +81,10 @@ private:
 
     TextStyle m_Style;
     std::vector<MarkedCharacter> m_Characters;
+    std::u32string m_Codes;
     std::vector<Cell> m_Cells;
+    // Before each character.
+    std::vector<BreakChance> m_Breaks;
     const Glyph* m_Ellipsis = nullptr;
     float m_NaturalEms = 0.0f;
 
