@@ -98,18 +98,21 @@ using ReadTexts = std::span<const std::string_view>;
 std::optional<std::string> WithCharactersReplaced(std::string_view object, ReadTexts readTexts);
 
 // Gives a discarded value for a text that is not JSON; one that is not UTF-8 only in the values of `readTexts` is read
-// with those bytes replaced. No record nests, so whatever lies deeper than a member of a listed record is dropped:
-// copying it could exhaust the stack.
-inline Json Parse(std::string_view text, ReadTexts readTexts) {
+// with those bytes replaced, and `isRepaired` set. No record nests, so whatever lies deeper than a member of a listed
+// record is dropped: copying it could exhaust the stack.
+inline Json Parse(std::string_view text, ReadTexts readTexts, bool& isRepaired) {
     constexpr int kDeepestLevel = 2;
     const auto parse = [](std::string_view json) {
         return Json::parse(
             json, [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepestLevel; }, false);
     };
     Json parsed = parse(text);
+    isRepaired = false;
     if (parsed.is_discarded())
-        if (const std::optional<std::string> replaced = WithCharactersReplaced(text, readTexts))
+        if (const std::optional<std::string> replaced = WithCharactersReplaced(text, readTexts)) {
             parsed = parse(*replaced);
+            isRepaired = !parsed.is_discarded();
+        }
     return parsed;
 }
 

@@ -1,5 +1,6 @@
 #include "services/mail/MailLocalisationObject.h"
 
+#include "foundation/Logging.h"
 #include "services/mail/MailJson.h"
 
 #include <array>
@@ -42,7 +43,13 @@ const std::string& MailLocalisationObject::GetLocalizedMessage(LanguageEnum lang
 }
 
 std::optional<MailLocalisationObject> MailLocalisationObject::FromJson(std::string_view text) {
-    return mail_json::Read<MailLocalisationObject>(mail_json::Parse(text, kReadTexts), kTextMembers);
+    bool isRepaired = false;
+    std::optional<MailLocalisationObject> texts =
+        mail_json::Read<MailLocalisationObject>(mail_json::Parse(text, kReadTexts, isRepaired), kTextMembers);
+    if (texts && isRepaired)
+        Logging::LogWarning(
+            "[MailLocalisationObject] A mail's texts are not UTF-8; they show with replacement characters.");
+    return texts;
 }
 
 std::string MailLocalisationObject::ToJson() const {

@@ -226,6 +226,9 @@ Routine MailManager::UpdateMailData(std::string uid, LanguageEnum language) {
         co_await Download(Connection::GetServerMailLocalisation(mail.messageId), read);
         if (const auto texts = MailLocalisationObject::FromJson(read.text))
             messages[mail.messageId] = texts->GetLocalizedMessage(language);
+        else if (read.IsFound() && !Strings::Trim(read.text).empty())
+            Logging::LogWarning("[MailManager] The texts of " + mail.messageId +
+                                " cannot be read, so the mail keeps the text that it has.");
     }
     if (messages.empty())
         co_return;

@@ -40,8 +40,13 @@ unsigned GuardedBit(std::string_view key) {
     return found == kGuardedMembers.end() ? 0 : 1u << std::size_t(found - kGuardedMembers.begin());
 }
 
-// The texts that the player reads, and the only ones that a read repairs.
+// The texts that the player reads, and the only ones that a read repairs, or takes the last of when a mail has one
+// twice. Any other member twice leaves the mail unread: which of two item ids it pays is anybody's guess.
 constexpr std::array<std::string_view, 2> kReadTexts{"senderName", "message"};
+
+bool IsReadText(std::string_view key) {
+    return std::ranges::find(kReadTexts, key) != kReadTexts.end();
+}
 
 // Reads one mail straight from its text, a member at a time, since an inbox can be large enough for a whole document to
 // cost a frame. Whatever lies deeper than a member is passed over, unread, and so is a member that is not a mail's.
@@ -92,14 +97,20 @@ private:
         if (m_Depth != kMemberDepth)
             return Spoil();
         if (const unsigned guarded = GuardedBit(m_Key); guarded != 0) {
-            if (value.is_null() || (m_Guarded & guarded) != 0)
+            if (value.is_null())
                 return Spoil();
             m_Guarded |= guarded;
         }
         bool isSound = true;
+        unsigned bit = 1;
         kMailMembers(m_Mail, [&](const char* name, auto& member) {
-            if (m_Key == name && !value.is_null())
-                isSound = mail_json::ReadValue(value, member);
+            if (m_Key == name) {
+                isSound = IsReadText(m_Key) || (m_Seen & bit) == 0;
+                m_Seen |= bit;
+                if (isSound && !value.is_null())
+                    isSound = mail_json::ReadValue(value, member);
+            }
+            bit <<= 1;
         });
         return isSound || Spoil();
     }
@@ -129,6 +140,8 @@ private:
     int m_Depth = 0;
     int m_Skipped = 0;
     bool m_IsMail = false;
+    // A bit for each member met, in the stored order.
+    unsigned m_Seen = 0;
     // A bit for each guarded member read.
     unsigned m_Guarded = 0;
     bool m_IsSpoilt = false;

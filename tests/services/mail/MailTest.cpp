@@ -87,7 +87,9 @@ const std::vector<std::string> kUnreadableMails = [] {
         entries.push_back(std::regex_replace(kGoodMail, std::regex("\"" + std::string(member) + R"(":"[^"]*",)"), ""));
     }
     entries.push_back(R"({"status":"CLAIMED",)" + kGoodMail.substr(1));
-    entries.push_back(R"({"mailId":"S2",)" + kGoodMail.substr(1));
+    for (const char* twice : {R"("mailId":"S2")", R"("rewardTechnicalName":"BUILD_HUT")",
+                              R"("rewardTechnic\u0061lName":null)", R"("messageId":"MSGID-S2")"})
+        entries.push_back("{" + std::string(twice) + "," + kGoodMail.substr(1));
     // A byte that is not UTF-8 in the name of any member, which no replacement may change.
     for (const std::string_view member : kMailMemberNames)
         entries.push_back(WithDamagedName(kGoodMail, member));
