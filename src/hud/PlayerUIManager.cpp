@@ -116,6 +116,11 @@ void PlayerUIManager::OnFrame() {
     UpdateCalendarCheck();
 }
 
+// After the frame's touches, routines and delayed calls, which open and close panels and dialogues.
+void PlayerUIManager::OnAfterAnimation() {
+    UpdateCoveredControls();
+}
+
 void PlayerUIManager::HandleBackKey() {
     UI_Panel& panels = *UI_Panel::Instance();
     if (panels.IsLoadingScreenShowing() || UI_DialogueScript::IsAnyOpen() ||

@@ -251,6 +251,7 @@ private:
     void OnDisable() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnAfterAnimation() override;
 
     // Calls visit(event, handler) for each event that the manager follows.
     template <class Visitor>
@@ -280,6 +281,7 @@ private:
     void HandlePrestigeCutsceneStart();
     void HandlePrestigeCutsceneEnd();
     std::array<SceneObject*, kSwitchedCanvasCount> SwitchedCanvases() const;
+    void UpdateCoveredControls();
 
     UI_Popup* OfflineRudarPopup();
     void HandleAdsWatched(int adType);

@@ -3,9 +3,11 @@
 #include "engine/core/Screen.h"
 #include "hud/Neighbours.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
+#include "hud/panels/UI_Panel.h"
 #include "hud/top_bar/UI_ProgressBar.h"
 #include "hud/top_bar/UI_TopBar.h"
 #include "hud/widgets/UI_Button.h"
+#include "presentation/dialogue/UI_DialogueScript.h"
 #include "services/screenshots/UI_ScreenshotCanvas.h"
 
 #include <algorithm>
@@ -141,6 +143,14 @@ void PlayerUIManager::RestoreAllCanvasesForTutorial() {
     for (std::size_t i = 0; i < canvases.size(); ++i)
         canvases[i]->SetActive((*m_TutorialCanvasValues)[i]);
     m_ProgressBar->CheckForReposition();
+}
+
+// A panel on its backdrop, the loading overlay or a dialogue takes every touch meant for the HUD beneath it. Meanwhile
+// the HUD answers none and its buttons show as disabled, so that none looks as if it would answer. Each keeps its own
+// setting, such as the tutorial's, for when the way is clear.
+void PlayerUIManager::UpdateCoveredControls() {
+    const bool covered = UI_Panel::CoversIsland() || UI_DialogueScript::IsAnyOpen();
+    Owner().GetWidget()->SetInteractable(!covered);
 }
 
 std::array<SceneObject*, PlayerUIManager::kSwitchedCanvasCount> PlayerUIManager::SwitchedCanvases() const {

@@ -1,6 +1,9 @@
 #include "hud/HudTest.h"
 
 #include "engine/core/Screen.h"
+#include "engine/input/Pointer.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Inspection.h"
 #include "hud/AppVersion.h"
 #include "hud/widgets/UI_Button.h"
 #include "player_data/preferences/PlayerPreference.h"
@@ -11,6 +14,19 @@ namespace plink {
 namespace {
 
 using PlayerUIManagerTest = HudTest;
+
+// The HUD's controls that show and look as if they would take a press, but where a touch at their middle would reach
+// something else.
+std::vector<std::string> LookPressableButTakeNoTouch() {
+    std::vector<std::string> controls;
+    for (const VisibleWidget& widget : ListVisibleWidgets()) {
+        const Control* control = widget.object->Get<Control>();
+        if (control && control->IsRunning() && widget.object->IsWithin(PlayerUIManager::Instance()->Owner()) &&
+            control->State() != SelectionState::Disabled && Pointer::ListenerAt(widget.rect.Center()) != widget.object)
+            controls.push_back(widget.object->Path());
+    }
+    return controls;
+}
 
 TEST(AppVersionTest, ComparesNumberByNumberAndForcesNothingUnreadable) {
     const struct {
@@ -73,6 +89,33 @@ TEST_F(PlayerUIManagerTest, OnEveryShapeOfScreenTheIslandIsTappableAndTheBarsAre
         EXPECT_TRUE(tappable(0.5f, 0.6f));
         EXPECT_FALSE(tappable(0.5f, 0.2f));
         Play("tap MenuArrow");
+    }
+}
+
+// From a new player on, through the tutorial.
+using CoveredHudTest = GameTest;
+
+TEST_F(CoveredHudTest, UnderAPopupADialogueOrAPanelNoButtonOfTheHudLooksPressable) {
+    const struct {
+        const char *cover, *open, *close;
+    } cases[] = {
+        {"the tutorial's new quest",
+         "begin\n tap-at 0.5 0.5 3\n wait-for Dialogue\n tap-while Dialogue\n wait 1\n follow-pointer 20\n"
+         "wait-for \"QUEST COMPLETE!\"\n tap Confirm\n tap-while Dialogue\n see \"NEW QUEST!\"",
+         "tap Confirm"},
+        {"a raid's dialogue", "skip-tutorial\n raids now\n see Dialogue", "tap-while Dialogue"},
+        {"the calendar that opens by itself",
+         "skip-tutorial\n restart 86400\n begin\n expect panels UI_CalendarRewards", "back"},
+        {"the settings over the open menu", "skip-tutorial\n tap MenuArrow\n tap Settings", "back"},
+    };
+    for (const auto& [cover, open, close] : cases) {
+        SCOPED_TRACE(cover);
+        Play(std::string(open) + "\n wait 0.5");
+        EXPECT_THAT(LookPressableButTakeNoTouch(), testing::IsEmpty());
+        EXPECT_EQ(PlayerUIManager::Instance()->m_SettingsButton->State(), SelectionState::Disabled);
+        Play(std::string(close) + "\n wait 0.5");
+        EXPECT_THAT(LookPressableButTakeNoTouch(), testing::IsEmpty());
+        EXPECT_EQ(PlayerUIManager::Instance()->m_SettingsButton->State(), SelectionState::Normal);
     }
 }
 

@@ -20,12 +20,21 @@ Listener* AsListener(Component& component) {
     return component.IsRunning() && !component.IsDestroyRequested() ? dynamic_cast<Listener*>(&component) : nullptr;
 }
 
+// Whether the nearest widget at or above the object is not switched off as a group.
+bool IsInteractable(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->Parent())
+        if (const Widget* widget = above->GetWidget())
+            return widget->IsInteractable();
+    return true;
+}
+
+// A touch that lands in a widget that is switched off stays there, and reaches no listener.
 template <class Listener>
 SceneObject* FindListener(SceneObject* object) {
     for (; object; object = object->Parent())
         for (const auto& component : object->Components())
             if (AsListener<Listener>(*component))
-                return object;
+                return IsInteractable(*object) ? object : nullptr;
     return nullptr;
 }
 
@@ -131,7 +140,7 @@ void PointerRouter::RouteWheel() {
     for (SceneObject* object = HitTestWidgets(Input::PointerPosition()); object; object = object->Parent()) {
         for (const auto& component : object->Components()) {
             auto* listener = AsListener<DragListener>(*component);
-            if (listener && listener->OnWheel(Input::Wheel())) {
+            if (listener && IsInteractable(*object) && listener->OnWheel(Input::Wheel())) {
                 Local<InputState>().ConsumeWheel();
                 return;
             }

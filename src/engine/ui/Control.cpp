@@ -37,6 +37,11 @@ void Control::SetInteractable(bool interactable) {
     UpdateState();
 }
 
+bool Control::IsInteractable() const {
+    const Widget* widget = Owner().GetWidget();
+    return m_Interactable && (!widget || widget->IsInteractable());
+}
+
 void Control::OnEnable() {
     Local<HoverTracker>();
     if (Widget* widget = Owner().GetWidget())
@@ -61,10 +66,10 @@ void Control::OnPointerUp(const PointerEvent&) {
 }
 
 void Control::UpdateState(bool instant) {
-    const SelectionState state = !m_Interactable ? SelectionState::Disabled
-                                 : m_Presses > 0 ? SelectionState::Pressed
-                                 : m_Hovered     ? SelectionState::Highlighted
-                                                 : SelectionState::Normal;
+    const SelectionState state = !IsInteractable() ? SelectionState::Disabled
+                                 : m_Presses > 0   ? SelectionState::Pressed
+                                 : m_Hovered       ? SelectionState::Highlighted
+                                                   : SelectionState::Normal;
     const bool changed = std::exchange(m_State, state) != state;
     if (changed || instant)
         DoStateTransition(state, instant);

@@ -25,7 +25,8 @@ struct PerState {
 class Control : public Component, public PointerListener {
 public:
     void SetInteractable(bool interactable);
-    bool IsInteractable() const { return m_Interactable; }
+    // Its own setting, unless its widget is switched off as a group (Widget::SetInteractable).
+    bool IsInteractable() const;
     SelectionState State() const { return m_State; }
     Widget& GetWidget() const { return *Owner().GetWidget(); }
 
@@ -58,6 +59,7 @@ protected:
 
 private:
     friend class HoverTracker;
+    friend class Widget;
 
     void UpdateState(bool instant = false);
 

@@ -11,6 +11,8 @@ namespace plink {
 namespace {
 
 bool AnswersPresses(const SceneObject& object) {
+    if (const Widget* widget = object.GetWidget(); widget && !widget->IsInteractable())
+        return false;
     return std::ranges::any_of(object.Components(), [](const std::unique_ptr<Component>& component) {
         const auto* control = dynamic_cast<const Control*>(component.get());
         return component->IsRunning() && dynamic_cast<const PointerListener*>(component.get()) &&

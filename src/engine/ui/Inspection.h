@@ -22,8 +22,8 @@ struct VisibleWidget {
     bool breaksWord = false;
     // For a Text of the game's own, not one that a player or a mail wrote: it is cut short with an ellipsis.
     bool cut = false;
-    // It takes touches and has a running listener that is not a disabled control. Something may still cover it:
-    // see Pointer::ListenerAt.
+    // It takes touches and has a running listener that is not a disabled control, and no widget at or above it is
+    // switched off (Widget::SetInteractable). Something may still cover it: see Pointer::ListenerAt.
     bool pressable = false;
 };
 

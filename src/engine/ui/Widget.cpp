@@ -2,7 +2,10 @@
 
 #include "engine/ui/Arranger.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/PlaneTransform.h"
+
+#include <utility>
 
 namespace plink {
 
@@ -39,6 +42,20 @@ Widget* Widget::ParentWidget() const {
         if (Widget* widget = object->GetWidget())
             return widget;
     return nullptr;
+}
+
+void Widget::SetInteractable(bool interactable) {
+    if (std::exchange(m_Interactable, interactable) == interactable)
+        return;
+    for (Control* control : Owner().GetAllInChildren<Control>())
+        control->UpdateState();
+}
+
+bool Widget::IsInteractable() const {
+    for (const Widget* widget = this; widget; widget = widget->ParentWidget())
+        if (!widget->m_Interactable)
+            return false;
+    return true;
 }
 
 void Widget::Place(const Placement& placement) {

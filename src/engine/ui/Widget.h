@@ -56,6 +56,11 @@ public:
     float Opacity() const { return m_Opacity; }
     // Touches go through to what lies beneath.
     void SetIgnoresTouches(bool ignores) { m_IgnoresTouches = ignores; }
+    // Off, nothing here or below answers a touch, whatever its own setting: the controls show as disabled, and no
+    // other listener hears of it. For a part of the screen that a modal layer lies over.
+    void SetInteractable(bool interactable);
+    // False while it or a widget above it is switched off.
+    bool IsInteractable() const;
 
     // --- Touches
 
@@ -118,6 +123,7 @@ private:
     bool m_ClipsChildren = false;
     bool m_TakesTouches = false;
     bool m_IgnoresTouches = false;
+    bool m_Interactable = true;
 };
 
 } // namespace plink

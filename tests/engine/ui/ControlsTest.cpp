@@ -35,6 +35,45 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenEnabledUncoveredAndReleasedOnIt) {
     EXPECT_EQ(Heard(), "");
 }
 
+// Counts the presses that reach a widget that is no control.
+struct PressCounter : Component, PointerListener {
+    void OnPointerDown(const PointerEvent&) override { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(ControlsTest, UnderAWidgetThatIsSwitchedOffNothingAnswersAndEachControlKeepsItsOwnSetting) {
+    Widget& group = AddGroup({m_Canvas, "Group"});
+    Button& other = AddButton({group, "Other", At::TopLeft(300, 120)}, ButtonColor::Blue, "No");
+    other.SetInteractable(false);
+    Widget& plate = AddGroup({group, "Plate", At::Center(300, 120)});
+    plate.SetTakesTouches(true);
+    const auto& counter = plate.Owner().Add<PressCounter>();
+    m_Canvas.SetInteractable(false);
+    Button& later = AddButton({group, "Later", At::TopRight(300, 120)}, ButtonColor::Blue, "Later");
+    for (const Button* button : {&m_Button, &other, &later}) {
+        EXPECT_FALSE(button->IsInteractable()) << button->Owner().Name();
+        EXPECT_EQ(button->State(), SelectionState::Disabled) << button->Owner().Name();
+    }
+    Tap(m_Button);
+    TapAt(plate.ScreenRect().Center());
+    EXPECT_EQ(Heard(), "");
+    EXPECT_EQ(counter.presses, 0);
+    EXPECT_TRUE(std::ranges::none_of(ListVisibleWidgets(), &VisibleWidget::pressable));
+
+    // A setting made meanwhile holds once the group is on again.
+    m_Button.SetInteractable(false);
+    m_Button.SetInteractable(true);
+    EXPECT_EQ(m_Button.State(), SelectionState::Disabled);
+    m_Canvas.SetInteractable(true);
+    EXPECT_EQ(m_Button.State(), SelectionState::Normal);
+    EXPECT_EQ(later.State(), SelectionState::Normal);
+    EXPECT_EQ(other.State(), SelectionState::Disabled);
+    Tap(m_Button);
+    TapAt(plate.ScreenRect().Center());
+    EXPECT_EQ(Heard(), "press release click ");
+    EXPECT_EQ(counter.presses, 1);
+}
+
 TEST_F(ControlsTest, AKitButtonSinksInItsPresentColourAndRisesWhenHidden) {
     m_Button.Backing()->SetPicture(PictureOf(ButtonColor::Red));
     const float raised = m_Button.Label()->ScreenRect().min.y;
