@@ -1,11 +1,10 @@
 #include "hud/PlayerUIManager.h"
 
-#include "presentation/effects/FloatingTextFXScript.h"
-
 #include "economy/boosts/BoostController.h"
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/GlobalEvents.h"
 #include "hud/Neighbours.h"
 #include "hud/menu/UI_BottomSlidingPanel.h"
@@ -81,19 +80,27 @@ void PlayerUIManager::OnEnable() {
         HandlePlayerDataLoaded(Account().m_UserData);
     IsTallAspectRatioDevice();
     ForEachSubscription([this](const auto& event, auto handler) { event.Add(this, handler); });
-    // The amounts that float up from the island keep out of the messages and off the buttons.
-    FloatingTextFXScript::KeepClearOf([](std::vector<Rect>& areas) {
+    // The labels in the world, the amounts that float up from the island among them, keep out of the messages and from
+    // under the HUD's controls, the rates beside the counters and the bars of a tall screen.
+    Canvas::KeepLabelsInWorldClearOf([](std::vector<Rect>& areas) {
         if (!HasInstance())
             return;
-        Instance()->AddMessageRects(areas);
-        Instance()->AddTouchableHudRects(areas);
+        const PlayerUIManager& hud = *Instance();
+        hud.AddMessageRects(areas);
+        hud.AddTouchableHudRects(areas);
+        if (UI_Panel::CoversIsland())
+            return;
+        for (const Handle<Widget>& widget : {hud.m_AKGText, hud.m_PKGText, hud.m_IPhoneXTop, hud.m_IPhoneXBottom})
+            if (widget && widget->Owner().IsActive())
+                if (const Rect rect = widget->ScreenRect(); !rect.IsEmpty())
+                    areas.push_back(rect);
     });
     GlobalEvents::SendPlayerUIManagerLoaded();
 }
 
 void PlayerUIManager::OnDisable() {
     ForEachSubscription([this](const auto& event, auto handler) { event.Remove(this, handler); });
-    FloatingTextFXScript::KeepClearOf(nullptr);
+    Canvas::KeepLabelsInWorldClearOf(nullptr);
 }
 
 void PlayerUIManager::OnStart() {

@@ -2,6 +2,9 @@
 
 #include "engine/ui/Widget.h"
 
+#include <span>
+#include <vector>
+
 namespace plink {
 
 class DrawList;
@@ -30,6 +33,17 @@ public:
     void SetInWorld(Vec2 size, float worldUnitsPerUnit);
     bool IsInWorld() const { return m_WorldUnitsPerUnit > 0.0f; }
 
+    // What a game shows over its world, in screen pixels, such as its HUD: the labels in the world keep out from under
+    // it. A label whose rectangle (the size given to SetInWorld) overlaps a part of it shows moved up, down or across
+    // the screen, by the shortest way that clears it, when that stays on the screen and goes no farther than the
+    // label's own size; else it lies beneath that part, and is neither drawn nor touched.
+    using AreaSource = void (*)(std::vector<Rect>& areas);
+    static void KeepLabelsInWorldClearOf(AreaSource source);
+    // Adds those areas to the list.
+    static void AddAreasOverWorld(std::vector<Rect>& areas);
+    // Leaves the label where its object is, for one that keeps clear of those areas by itself.
+    void SetPlacesItself() { m_PlacesItself = true; }
+
     // Screen pixels for each unit of a screen canvas, and the size of the screen in those units.
     static float PixelsPerUnit();
     static Vec2 ScreenSizeInUnits();
@@ -44,13 +58,22 @@ private:
     void OnAfterAnimation() override;
 
     void FollowAnchors() override;
-    // Takes the world positions of its widgets to the screen; none for a label that the camera cannot see.
+
+    struct ScreenPlace {
+        // Takes the world positions of its widgets to the screen.
+        Mat4 projection;
+        // It lies beneath what shows over the world, and so is not shown.
+        bool covered = false;
+    };
+    // None for a label that the camera cannot see.
+    std::optional<ScreenPlace> PlaceOnScreen(std::span<const Rect> areasOverWorld) const;
     std::optional<Mat4> Projection() const;
 
     std::optional<int> m_SortOrder;
     float m_WorldUnitsPerUnit = 0.0f;
     int m_Sequence = 0;
     bool m_BeneathWorldLabels = false;
+    bool m_PlacesItself = false;
 };
 
 // Adds every shown widget to the list, back to front.

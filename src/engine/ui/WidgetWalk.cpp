@@ -17,6 +17,12 @@ enum Band { kBeneathWorldBand, kWorldBand, kScreenBand, kOverlayBand };
 
 } // namespace
 
+// Kept from one walk to the next, so that a walk allocates nothing once they have grown.
+struct WidgetWalk::Walked {
+    std::vector<Layer> layers;
+    std::vector<Rect> areasOverWorld;
+};
+
 WidgetWalk::Visit::Visit(Widget& widget, const Inherited& inherited)
     : m_Widget(widget), m_Inherited(inherited),
       m_ToScreen(inherited.projection ? *inherited.projection * widget.Owner().WorldMatrix()
@@ -53,11 +59,17 @@ bool WidgetWalk::IsLayer(const Canvas& canvas) {
 }
 
 std::span<const WidgetWalk::Layer> WidgetWalk::SortedLayers() {
-    auto& layers = Local<std::vector<Layer>>();
+    auto& [layers, areasOverWorld] = Local<Walked>();
     layers.clear();
+    areasOverWorld.clear();
+    bool gathered = false;
     for (Canvas* canvas : RunningSet<Canvas>::All()) {
-        const std::optional<Mat4> projection = canvas->Projection();
-        if (!projection || !IsLayer(*canvas) || canvas->IsDestroyRequested())
+        if (!IsLayer(*canvas) || canvas->IsDestroyRequested())
+            continue;
+        if (canvas->IsInWorld() && !std::exchange(gathered, true))
+            Canvas::AddAreasOverWorld(areasOverWorld);
+        const std::optional<Canvas::ScreenPlace> place = canvas->PlaceOnScreen(areasOverWorld);
+        if (!place || place->covered)
             continue;
         const SceneObject& object = canvas->Owner();
         Band band = object.IsWithin(Scenes::OverlayRoot()) ? kOverlayBand : kScreenBand;
@@ -70,7 +82,7 @@ std::span<const WidgetWalk::Layer> WidgetWalk::SortedLayers() {
         } else if (canvas->m_BeneathWorldLabels) {
             band = kBeneathWorldBand;
         }
-        layers.push_back({canvas, *projection, {band, rank, canvas->m_Sequence}});
+        layers.push_back({canvas, place->projection, {band, rank, canvas->m_Sequence}});
     }
     std::ranges::sort(layers, {}, &Layer::order);
     return layers;

@@ -50,6 +50,7 @@ private:
         Mat4 projection;
         std::tuple<int, float, int> order;
     };
+    struct Walked;
 
     static bool IsLayer(const Canvas& canvas);
     static std::span<const Layer> SortedLayers();

@@ -7,6 +7,7 @@
 #include "engine/scene/RunningSet.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenRoom.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/TextBlock.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 // Between two texts, in canvas units.
 constexpr float kGap = 6.0f;
-// Pixels beyond an edge, so that rounding cannot leave two texts touching.
-constexpr float kNudge = 0.5f;
-
-struct Areas {
-    FloatingTextFXScript::AreaSource source = nullptr;
-};
 
 struct Births {
     std::uint64_t count = 0;
@@ -56,30 +51,6 @@ Rect Moved(Rect rect, float up) {
     rect.min.y += up;
     rect.max.y += up;
     return rect;
-}
-
-Rect Grown(Rect rect, float margin) {
-    return {rect.min - margin, rect.max + margin};
-}
-
-// How far up the screen the rectangle must go to overlap none of the taken ones: the way given, or else the way that
-// is nearer past the first in its way. Each step goes past one of them for good, always the same way, so there are at
-// most as many steps as them.
-float ClearingMove(std::span<const Rect> taken, Rect shown, float gap, float way) {
-    const auto blocking = [&](const Rect& rect) {
-        return std::ranges::find_if(taken, [&](const Rect& other) { return Grown(other, gap).Overlaps(rect); });
-    };
-    float moved = 0.0f;
-    for (std::size_t step = 0; step <= taken.size(); ++step) {
-        const Rect rect = Moved(shown, moved);
-        const auto blocker = blocking(rect);
-        if (blocker == taken.end())
-            return moved;
-        if (way == 0.0f)
-            way = rect.Center().y >= blocker->Center().y ? 1.0f : -1.0f;
-        moved += way > 0.0f ? blocker->max.y + gap - rect.min.y + kNudge : blocker->min.y - gap - rect.max.y - kNudge;
-    }
-    return moved;
 }
 
 // How far the rectangle must go to stand whole inside the screen, its margin kept, or as near that as it can.
@@ -116,6 +87,9 @@ void FloatingTextFXScript::ChangeText(std::string_view text) {
 
 void FloatingTextFXScript::OnEnable() {
     RunningSet<FloatingTextFXScript>::Join(this);
+    // It keeps clear of the HUD by itself, and of the texts before it.
+    if (auto* canvas = m_TextLabel ? dynamic_cast<Canvas*>(m_TextLabel->ParentWidget()) : nullptr)
+        canvas->SetPlacesItself();
 }
 
 void FloatingTextFXScript::OnDisable() {
@@ -155,10 +129,6 @@ std::optional<float> FloatingTextFXScript::ShownLetterHeight() const {
     return m_TextLabel->Block().FontSize() * shown->Size().y / height;
 }
 
-void FloatingTextFXScript::KeepClearOf(AreaSource source) {
-    Local<Areas>().source = source;
-}
-
 // Each text comes whole inside the screen, then goes up or down past what it would overlap there: the nearer way,
 // unless that leaves the screen.
 void FloatingTextFXScript::ArrangeAll() {
@@ -170,8 +140,7 @@ void FloatingTextFXScript::ArrangeAll() {
     taken.clear();
     if (texts.empty())
         return;
-    if (const AreaSource source = Local<Areas>().source)
-        source(taken);
+    Canvas::AddAreasOverWorld(taken);
     const float gap = kGap * Canvas::PixelsPerUnit();
     const float margin = kEdgeMargin * Canvas::PixelsPerUnit();
     for (FloatingTextFXScript* text : texts) {
@@ -180,9 +149,9 @@ void FloatingTextFXScript::ArrangeAll() {
         if (!shown)
             continue;
         const Rect inside = text->MoveOnScreen(*shown, IntoScreen(*shown, margin));
-        float up = ClearingMove(taken, inside, gap, 0.0f);
+        float up = ClearingMove(taken, inside, gap, 1, 0.0f);
         if (up != 0.0f && IntoScreen(Moved(inside, up), margin).y != 0.0f) {
-            const float otherWay = ClearingMove(taken, inside, gap, up > 0.0f ? -1.0f : 1.0f);
+            const float otherWay = ClearingMove(taken, inside, gap, 1, up > 0.0f ? -1.0f : 1.0f);
             if (IntoScreen(Moved(inside, otherWay), margin).y == 0.0f)
                 up = otherWay;
         }

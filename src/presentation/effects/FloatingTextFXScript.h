@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace plink {
 
@@ -33,12 +32,9 @@ public:
     std::optional<Rect> ShownRect() const;
     std::optional<float> ShownLetterHeight() const;
 
-    // Sizes and places every floating text that shows, in the order in which they were set, once the camera has moved.
+    // Sizes and places every floating text that shows, in the order in which they were set, once the camera has moved:
+    // clear of one another and of what shows over the world (Canvas::KeepLabelsInWorldClearOf).
     static void ArrangeAll();
-    // Adds the screen's rectangles, in pixels, that the texts must stay clear of: what shows over them and what takes
-    // touches there.
-    using AreaSource = void (*)(std::vector<Rect>& areas);
-    static void KeepClearOf(AreaSource source);
     // Of the screen's edges, in canvas units: every text stands whole at least this far inside them.
     static constexpr float kEdgeMargin = 8.0f;
 

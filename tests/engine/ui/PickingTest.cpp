@@ -134,5 +134,80 @@ TEST_F(PickingTest, ALabelInTheWorldFacesTheCameraAndShrinksWithDistance) {
     EXPECT_THAT(ListVisibleWidgets(), testing::SizeIs(1));
 }
 
+// What a game shows over its world, such as its HUD, and a label in the world that must keep out from under it.
+class LabelsUnderAreasTest : public PickingTest {
+protected:
+    static inline std::vector<Rect> s_Over;
+
+    void SetUp() override {
+        s_Over.clear();
+        Canvas::KeepLabelsInWorldClearOf(
+            [](std::vector<Rect>& areas) { areas.insert(areas.end(), s_Over.begin(), s_Over.end()); });
+        NewObject("Camera").Add<Camera>();
+        SceneObject& anchor = NewObject();
+        anchor.SetPosition({0, 0, 10});
+        m_Label = &Spot(anchor, "Label").Add<Canvas>();
+        m_Label->SetInWorld(Vec2(100.0f), 0.01f);
+        AddCard({*m_Label, "Bubble"});
+        m_AtObject = BubbleRect().value();
+    }
+
+    static std::optional<Rect> BubbleRect() {
+        for (const VisibleWidget& widget : ListVisibleWidgets())
+            if (widget.object->Name() == "Bubble")
+                return widget.rect;
+        return std::nullopt;
+    }
+
+    Canvas* m_Label = nullptr;
+    Rect m_AtObject;
+};
+
+TEST_F(LabelsUnderAreasTest, ALabelShowsMovedClearByTheShortestWayAndIsTouchedThere) {
+    const Rect at = m_AtObject;
+    const Vec2 size = at.Size();
+    ASSERT_GT(size.x, 50.0f);
+    struct Case {
+        const char* what;
+        Rect over;
+    };
+    // Bars across the screen, as a top bar, and down its side.
+    for (const Case& c : {Case{"over its top", {{0, at.max.y - size.y / 4}, {1080, 1920}}},
+                          Case{"over its foot", {{0, 0}, {1080, at.min.y + size.y / 4}}},
+                          Case{"over its left side", {{0, 0}, {at.min.x + size.x / 4, 1920}}}}) {
+        SCOPED_TRACE(c.what);
+        s_Over = {c.over};
+        const std::optional<Rect> shown = BubbleRect();
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(shown->Overlaps(c.over));
+        EXPECT_LT(glm::distance(shown->Center(), at.Center()), size.x / 4 + 10.0f) << "it went the long way";
+        EXPECT_EQ(NameAt(shown->Center()), "Bubble");
+        EXPECT_EQ(NameAt(at.Intersection(c.over).Center()), "") << "it took a touch meant for what lies over it";
+    }
+    s_Over.clear();
+    EXPECT_THAT(*BubbleRect(), IsRect(at.min.x, at.min.y, at.max.x, at.max.y));
+}
+
+TEST_F(LabelsUnderAreasTest, ALabelThatCannotGoClearNearItsObjectIsNeitherShownNorTouched) {
+    const Rect at = m_AtObject;
+    // Larger than it all round, and then across the whole screen, with no room left above or below.
+    for (const Rect over : {Rect{at.min - 60.0f, at.max + 60.0f}, Rect{{0, 0}, {1080, 1920}}}) {
+        s_Over = {over};
+        EXPECT_EQ(BubbleRect(), std::nullopt);
+        EXPECT_EQ(NameAt(at.Center()), "");
+    }
+}
+
+// As the floating amounts do, which keep clear of one another as well.
+TEST_F(LabelsUnderAreasTest, ALabelThatPlacesItselfIsLeftWhereItsObjectIs) {
+    m_Label->SetPlacesItself();
+    s_Over = {{m_AtObject.min - 60.0f, m_AtObject.max + 60.0f}};
+    ASSERT_TRUE(BubbleRect());
+    EXPECT_THAT(*BubbleRect(), IsRect(m_AtObject.min.x, m_AtObject.min.y, m_AtObject.max.x, m_AtObject.max.y));
+    std::vector<Rect> areas;
+    Canvas::AddAreasOverWorld(areas);
+    EXPECT_EQ(areas, s_Over) << "it is given them to keep clear of by itself";
+}
+
 } // namespace
 } // namespace plink

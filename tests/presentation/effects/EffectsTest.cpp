@@ -1,8 +1,12 @@
 #include "support/GameTest.h"
 
 #include "economy/income/RudarGenerationManager.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Text.h"
 #include "foundation/GlobalEvents.h"
 #include "foundation/settings/Global_GameSettings.h"
 #include "hud/PlayerUIManager.h"
@@ -142,6 +146,43 @@ TEST_F(SpeechBubbleTest, BubblesWaitOutAGlideThatEndsInTheNormalMode) {
     EXPECT_THAT(RunningOnes<UI_SpeechBubble>(), testing::IsEmpty());
     Play("wait 0.7");
     EXPECT_EQ(RunningOnes<UI_SpeechBubble>().size(), 1u);
+}
+
+// Close by, as after a facility is bought, troops walk up among the counters: their bubbles never show under what the
+// HUD draws, and a touch where a bubble meets it, whether the bubble shows or lies hidden beneath, reaches no bubble.
+TEST_F(SpeechBubbleTest, NoBubbleShowsOrIsTouchedUnderTheHud) {
+    Play("raids off\n skip-tutorial\n give hq 55\n fill-troops 3\n give rudar 1e30\n tap MenuArrow\n wait 0.5\n"
+         " tap TabFacilities\n tap PLK_FAC_POWERSTATION_Bar/Buy\n wait 2\n tap MenuArrow\n wait 1");
+    const SceneObject& hud = PlayerUIManager::Instance()->Owner();
+    for (const char* size : {"1080x1920", "864x1920"}) {
+        SCOPED_TRACE(size);
+        Play(std::string("size ") + size);
+        int upByTheCounters = 0;
+        for (int check = 0; check < 180; ++check) {
+            RunFrames(5);
+            std::vector<Rect> drawn, shown;
+            for (const VisibleWidget& widget : ListVisibleWidgets())
+                if (widget.object->Name() == "Balloon")
+                    shown.push_back(widget.rect);
+                else if (widget.object->IsWithin(hud) && (widget.object->Get<Image>() || widget.object->Get<Text>()))
+                    drawn.push_back(widget.rect);
+            for (const Rect& bubble : shown)
+                for (const Rect& over : drawn)
+                    ASSERT_FALSE(bubble.Overlaps(over))
+                        << "a bubble shows under the HUD at " << bubble.Center().x << ", " << bubble.Center().y;
+            for (UI_SpeechBubble* bubble : RunningOnes<UI_SpeechBubble>()) {
+                const Rect placed = bubble->Owner().FindBelow("Balloon")->GetWidget()->ScreenRect();
+                upByTheCounters += placed.max.y > Screen::Size().y * 0.7f;
+                for (const Rect& over : drawn)
+                    if (placed.Overlaps(over)) {
+                        const SceneObject* listener = Pointer::ListenerAt(placed.Intersection(over).Center());
+                        ASSERT_FALSE(listener && listener->Get<UI_SpeechBubble>())
+                            << "a bubble under the HUD is touched";
+                    }
+            }
+        }
+        EXPECT_GT(upByTheCounters, 0) << "no bubble came up among the counters, which proves nothing";
+    }
 }
 
 class PrestigeCutsceneTest : public GameTest {
