@@ -29,17 +29,6 @@ bool IsLowSurrogate(unsigned unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// The position of the quote that closes the string whose text begins at `start`, or npos.
-std::size_t StringEnd(std::string_view text, std::size_t start) {
-    for (std::size_t at = start; at < text.size(); ++at) {
-        if (text[at] == '\\')
-            ++at;
-        else if (text[at] == '"')
-            return at;
-    }
-    return std::string_view::npos;
-}
-
 // Appends the text of a string with each byte that begins no character, and each escaped half of a surrogate pair that
 // stands alone, replaced. Whether any was.
 bool AppendReplaced(std::string_view text, std::string& mended) {
@@ -84,6 +73,16 @@ std::optional<std::string> MemberName(std::string_view quoted) {
 }
 
 } // namespace
+
+std::size_t StringEnd(std::string_view text, std::size_t start) {
+    for (std::size_t at = start; at < text.size(); ++at) {
+        if (text[at] == '\\')
+            ++at;
+        else if (text[at] == '"')
+            return at;
+    }
+    return std::string_view::npos;
+}
 
 std::optional<std::string> WithCharactersReplaced(std::string_view object, ReadTexts readTexts) {
     std::string mended;

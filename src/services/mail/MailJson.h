@@ -86,6 +86,10 @@ Json Write(const auto& record, auto members) {
 // The replacement character, as stored.
 inline constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
+// The position of the quote that closes a JSON string whose text begins at `start`: the first one that no backslash
+// escapes. None when the string is not closed.
+std::size_t StringEnd(std::string_view text, std::size_t start);
+
 // The members of a record that a player reads, and the only ones that a read may repair.
 using ReadTexts = std::span<const std::string_view>;
 

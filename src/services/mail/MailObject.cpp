@@ -274,19 +274,6 @@ bool IsBlank(char character) {
     return character == ' ' || character == '\t' || character == '\n' || character == '\r';
 }
 
-// The position of the quote that closes a string whose text begins there: the first one after an even number of
-// backslashes.
-std::size_t StringEnd(std::string_view text, std::size_t start) {
-    for (std::size_t at = text.find('"', start); at != std::string_view::npos; at = text.find('"', at + 1)) {
-        std::size_t backslashes = 0;
-        while (at - backslashes > start && text[at - backslashes - 1] == '\\')
-            ++backslashes;
-        if (backslashes % 2 == 0)
-            return at;
-    }
-    return std::string_view::npos;
-}
-
 // The entries of a JSON array, told apart by brackets and strings alone, so that an entry that is not JSON (a NaN, a
 // number too large for a double) is still one entry, and the others can be read. None unless the text is one array
 // whose brackets pair up.
@@ -318,7 +305,7 @@ std::optional<std::vector<std::string_view>> SplitEntries(std::string_view text)
                 return isTheEnd ? std::optional(std::move(entries)) : std::nullopt;
             }
         } else if (character == '"') {
-            at = StringEnd(text, at + 1);
+            at = mail_json::StringEnd(text, at + 1);
             if (at == std::string_view::npos)
                 return std::nullopt;
         } else if (character == '[' || character == '{') {
