@@ -1,5 +1,6 @@
 #include "foundation/time/TimeUtility.h"
 #include "screens/account/OutsideCloudTest.h"
+#include "services/mail/DamagedMail.h"
 #include "services/mail/MailObject.h"
 #include "support/Objects.h"
 
@@ -146,6 +147,32 @@ TEST_F(MailCloudTest, ALargeInboxIsPaidOnceWhateverTheCloudAnswers) {
     LandTheLostWrite({});
     Play("restart\n begin\n wait 5");
     ExpectPaidOnce(kMails);
+}
+
+// A mail whose status has a damaged name, already claimed, beside a good one: the refused write, the write whose answer
+// was lost, a restart and a restored device all keep it as it was stored, and pay the good one once.
+TEST_F(MailCloudTest, AMailWithADamagedNameOutlastsEveryFaultAsItWasStored) {
+    MailObject claimed = Reward("S0");
+    claimed.status = MailStatusEnum::CLAIMED;
+    const std::string text = MailListToJson(MailList{claimed});
+    const std::string damaged = WithDamagedName(text.substr(1, text.size() - 2), "status");
+    Objects(Platform::Settings().production.admin)
+        .Put(Key(), "[" + damaged + "," + MailListToJson(MailList{Reward("S1")}).substr(1));
+
+    RefuseMailWrites();
+    Claim("CollectAll");
+    ExpectRefused();
+    EXPECT_THAT(Stored(), testing::StartsWith("[" + damaged + ","));
+    PutRight();
+    Objects(Platform::Settings().production.admin).Put(Key(), "[" + damaged + "]");
+    Play("restart\n begin\n wait 5\n unwind\n tap Mail\n wait-for \"No Mail\"\n back");
+    EXPECT_EQ(Gems(), m_Gems + kMailGems);
+    EXPECT_EQ(Stored(), "[" + damaged + "]");
+
+    Restore();
+    Play("unwind\n tap Mail\n wait-for \"No Mail\"\n back");
+    EXPECT_EQ(Gems(), m_Gems + kMailGems);
+    EXPECT_EQ(Stored(), "[" + damaged + "]");
 }
 
 } // namespace
