@@ -46,26 +46,49 @@ void MarkExpired(MailList& mails) {
 }
 
 // The mails on their way out of a cloud list, a line each: the id of the list's player, the mail's id, and the
-// reward's kind, amount and, for an item, its id. Every field is a safe name or a number, so spaces part them. Lines
-// that cannot be read are passed over.
+// reward's kind, amount and, for an item, its id. Every field is a safe name or a number, so spaces part them.
+std::optional<MailObject> ReadClaimingLine(std::string_view line) {
+    const std::vector<std::string_view> fields = Strings::SplitViews(line, " ");
+    if (fields.size() < 4 || fields.size() > 5)
+        return std::nullopt;
+    const std::optional<RewardTypeEnum> type = ParseEnum<RewardTypeEnum>(fields[2]);
+    int amount = 0;
+    const auto [end, error] = std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), amount);
+    if (!type || error != std::errc() || end != fields[3].data() + fields[3].size())
+        return std::nullopt;
+    return MailObject{.mailId = std::string(fields[1]),
+                      .recipientId = std::string(fields[0]),
+                      .rewardType = *type,
+                      .rewardTechnicalName = fields.size() == 5 ? std::string(fields[4]) : std::string(),
+                      .rewardAmount = amount};
+}
+
+// A line that cannot be read may still be a mail that has left its list unpaid, so it is neither read nor dropped:
+// every write keeps it as it stands, after the lines that can be read.
+std::string UnreadableClaimingLines(std::string_view text) {
+    std::string kept;
+    for (const std::string_view line : Strings::SplitViews(text, "\n", Strings::EmptyPieces::Drop)) {
+        if (!ReadClaimingLine(line)) {
+            kept += line;
+            kept += '\n';
+        }
+    }
+    return kept;
+}
+
 MailList ClaimingMails() {
     MailList mails;
+    int unreadable = 0;
     const std::string text = PlayerPreference::GetClaimingMail();
     for (const std::string_view line : Strings::SplitViews(text, "\n", Strings::EmptyPieces::Drop)) {
-        const std::vector<std::string_view> fields = Strings::SplitViews(line, " ");
-        if (fields.size() < 4 || fields.size() > 5)
-            continue;
-        const std::optional<RewardTypeEnum> type = ParseEnum<RewardTypeEnum>(fields[2]);
-        int amount = 0;
-        const auto [end, error] = std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), amount);
-        if (!type || error != std::errc() || end != fields[3].data() + fields[3].size())
-            continue;
-        mails.push_back({.mailId = std::string(fields[1]),
-                         .recipientId = std::string(fields[0]),
-                         .rewardType = *type,
-                         .rewardTechnicalName = fields.size() == 5 ? std::string(fields[4]) : std::string(),
-                         .rewardAmount = amount});
+        if (std::optional<MailObject> mail = ReadClaimingLine(line))
+            mails.push_back(std::move(*mail));
+        else
+            ++unreadable;
     }
+    if (unreadable > 0)
+        Logging::LogWarning(Strings::Format(
+            "[MailManager] {0} of the mails on their way out cannot be read; they are left as they are.", unreadable));
     return mails;
 }
 
@@ -78,6 +101,7 @@ void SetClaimingMails(const MailList& mails) {
             text += ' ' + mail.rewardTechnicalName;
         text += '\n';
     }
+    text += UnreadableClaimingLines(PlayerPreference::GetClaimingMail());
     PlayerPreference::SetClaimingMail(text);
 }
 

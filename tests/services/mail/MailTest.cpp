@@ -443,6 +443,22 @@ TEST_F(MailTest, OnlyWhatThePlayerReadsIsRepaired) {
     }
 }
 
+// The device's record of the mails on their way out, with lines that cannot be read beside one of a mail that left the
+// list unpaid. That mail is paid at the next read, and a claim and a restart later the other lines are as they stood.
+TEST_F(MailTest, AMailOnItsWayOutThatCannotBeReadIsKeptAsItStands) {
+    const std::string uid = Player().m_UniqueUserID;
+    const std::string unreadable = uid + " d1 GEMS 12x\n" + uid + " d2 NOGEMS 5\nshort line\n" + uid +
+                                   " d3 GEMS 5 a b c\n" + uid + " d\xFF GEMS\n";
+    PlayerPreference::SetClaimingMail(uid + " gone GEMS 125\n" + unreadable);
+    Post({Gems("next", 5)});
+    Play("tap Mail\n wait-for Collect\n expect gems 125");
+    EXPECT_EQ(PlayerPreference::GetClaimingMail(), unreadable);
+    Play("tap Collect\n wait-for \"No Mail\"\n back\n wait 2\n expect gems 130");
+    EXPECT_EQ(PlayerPreference::GetClaimingMail(), unreadable);
+    Play("restart\n begin\n wait 5\n tap Mail\n wait-for \"No Mail\"\n back\n expect gems 130");
+    EXPECT_EQ(PlayerPreference::GetClaimingMail(), unreadable);
+}
+
 // The screen shows the first mails, and Collect All takes every one, a batch a frame, storing each batch's ids in the
 // one list of ids that the device has always kept.
 TEST_F(MailTest, ALargeInboxIsCollectedWholeAndItsIdsAreAppendedToTheStoredList) {
