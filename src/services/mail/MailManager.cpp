@@ -63,46 +63,42 @@ std::optional<MailObject> ReadClaimingLine(std::string_view line) {
                       .rewardAmount = amount};
 }
 
-// A line that cannot be read may still be a mail that has left its list unpaid, so it is neither read nor dropped:
-// every write keeps it as it stands, after the lines that can be read.
-std::string UnreadableClaimingLines(std::string_view text) {
-    std::string kept;
-    for (const std::string_view line : Strings::SplitViews(text, "\n", Strings::EmptyPieces::Drop)) {
-        if (!ReadClaimingLine(line)) {
-            kept += line;
-            kept += '\n';
-        }
-    }
-    return kept;
-}
-
-MailList ClaimingMails() {
+// What the device has written down of the mails on their way out. A line that cannot be read may still be a mail
+// that has left its list unpaid, so it is neither read nor dropped: every write keeps it as it stands, after the lines
+// that can be read.
+struct ClaimingRecord {
     MailList mails;
+    std::string unreadable;
+};
+
+ClaimingRecord ClaimingMails() {
+    ClaimingRecord record;
     int unreadable = 0;
     const std::string text = PlayerPreference::GetClaimingMail();
     for (const std::string_view line : Strings::SplitViews(text, "\n", Strings::EmptyPieces::Drop)) {
-        if (std::optional<MailObject> mail = ReadClaimingLine(line))
-            mails.push_back(std::move(*mail));
-        else
+        if (std::optional<MailObject> mail = ReadClaimingLine(line)) {
+            record.mails.push_back(std::move(*mail));
+        } else {
+            record.unreadable.append(line).push_back('\n');
             ++unreadable;
+        }
     }
     if (unreadable > 0)
         Logging::LogWarning(Strings::Format(
             "[MailManager] {0} of the mails on their way out cannot be read; they are left as they are.", unreadable));
-    return mails;
+    return record;
 }
 
-void SetClaimingMails(const MailList& mails) {
+void SetClaimingMails(const ClaimingRecord& record) {
     std::string text;
-    for (const MailObject& mail : mails) {
+    for (const MailObject& mail : record.mails) {
         text += mail.recipientId + ' ' + mail.mailId + ' ' + NameOf(mail.rewardType) + ' ' +
                 std::to_string(mail.rewardAmount);
         if (!mail.rewardTechnicalName.empty())
             text += ' ' + mail.rewardTechnicalName;
         text += '\n';
     }
-    text += UnreadableClaimingLines(PlayerPreference::GetClaimingMail());
-    PlayerPreference::SetClaimingMail(text);
+    PlayerPreference::SetClaimingMail(text + record.unreadable);
 }
 
 // What the device keeps of a mail on its way out: what pays it, and whose list it leaves. Both ids are safe names, and
@@ -337,9 +333,9 @@ Routine MailManager::Claim(std::string uid, std::vector<std::string> mailIds, Pr
         co_return;
     }
     // Nothing else changes the record while a request is served.
-    const MailList before = ClaimingMails();
-    MailList claiming = before;
-    claiming.insert(claiming.end(), chosen.begin(), chosen.end());
+    const ClaimingRecord before = ClaimingMails();
+    ClaimingRecord claiming = before;
+    claiming.mails.insert(claiming.mails.end(), chosen.begin(), chosen.end());
     SetClaimingMails(claiming);
     // The device has them before the cloud's list loses them.
     co_await NextFrame();
@@ -373,7 +369,7 @@ Routine MailManager::Claim(std::string uid, std::vector<std::string> mailIds, Pr
         result.paid.insert(result.paid.end(), batch.begin(), batch.end());
     }
     claiming = before;
-    claiming.insert(claiming.end(), unpaid.begin(), unpaid.end());
+    claiming.mails.insert(claiming.mails.end(), unpaid.begin(), unpaid.end());
     SetClaimingMails(claiming);
     done(result);
 }
@@ -381,15 +377,15 @@ Routine MailManager::Claim(std::string uid, std::vector<std::string> mailIds, Pr
 // A mail on its way out that the list still has did not leave it, and can be claimed again; one that the list no
 // longer has left it, and is paid now unless it was paid before, or kept for a later read if it cannot be granted yet.
 void MailManager::SettleClaims(const std::string& uid, const MailList& listed) {
-    MailList claiming = ClaimingMails();
-    if (claiming.empty() || !PlayerHasInbox() || uid != PlayerId())
+    ClaimingRecord claiming = ClaimingMails();
+    if (claiming.mails.empty() || !PlayerHasInbox() || uid != PlayerId())
         return;
     std::unordered_set<std::string> claimed = ClaimedMailIds();
     std::unordered_set<std::string_view> stillListed;
     for (const MailObject& mail : listed)
         stillListed.insert(mail.mailId);
     std::vector<std::string> paid;
-    std::erase_if(claiming, [&](const MailObject& mail) {
+    std::erase_if(claiming.mails, [&](const MailObject& mail) {
         if (mail.recipientId != uid)
             return false;
         if (stillListed.contains(mail.mailId) || claimed.contains(mail.mailId))
