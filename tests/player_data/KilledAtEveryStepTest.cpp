@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/storage/Sqlite.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -37,6 +39,11 @@ struct Scenario {
     const char* change;
     // After a restart and its first `state`: a way to finish what the change began, if it can be taken twice.
     const char* afterRestart = "";
+    // A stored preference of the device that `settings` names, put in after the set-up, whose value must end with this
+    // text after every restart.
+    const char* keptDevice = nullptr;
+    const char* keptKey = nullptr;
+    const char* keptEnd = nullptr;
 };
 
 const std::array kScenarios{
@@ -62,7 +69,10 @@ const std::array kScenarios{
              " type TROOP_TIKO_01_1STAR_RED\n tap Amount\n press backspace 8\n type 2\n tap SendMail/Send\n"
              " tap Confirm\n wait-for \"Success!\"\n device phone\n program game\n",
              "begin\n wait-for Mail/Mark\n tap Mail\n wait-for \"Here's a reward for you.\"\n", "tap MailBar/Collect\n",
-             "wait 2\n unwind\n tap Mail\n wait 2\n tap-while MailBar/Collect\n state\n"},
+             "wait 2\n unwind\n tap Mail\n wait 2\n tap-while MailBar/Collect\n state\n",
+             // The device's record of the mails on their way out holds a line that cannot be read, which every write
+             // of the record keeps.
+             "phone", "local_ClaimingMail", "someone lost GEMS 5x\n"},
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) {
@@ -212,6 +222,29 @@ protected:
 
     std::vector<Json> Restart() { return Play(Run(), "begin\n state\n" + std::string(GetParam().afterRestart)); }
 
+    static fs::path Preferences(const fs::path& folder) {
+        return folder / "data" / "devices" / GetParam().keptDevice / "preferences.db";
+    }
+    void PutKeptPreference() const {
+        if (GetParam().keptKey) {
+            ASSERT_TRUE(fs::is_regular_file(Preferences(Kept())));
+            Sqlite(Preferences(Kept()))
+                .Run("INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)",
+                     {std::string_view(GetParam().keptKey), std::string_view(GetParam().keptEnd)});
+        }
+    }
+    // Empty when the kept preference is as it must be.
+    std::string KeptPreferenceFault() const {
+        if (!GetParam().keptKey)
+            return {};
+        const std::vector<Sqlite::Row> rows =
+            Sqlite(Preferences(Run())).Run("SELECT value FROM preferences WHERE key = ?", {GetParam().keptKey});
+        const std::string* value = rows.size() == 1 ? std::get_if<std::string>(&rows[0].at(0)) : nullptr;
+        if (value && value->ends_with(GetParam().keptEnd))
+            return {};
+        return std::string(GetParam().keptKey) + " is " + (value ? "\"" + *value + "\"" : "gone");
+    }
+
     std::string Log() const {
         std::ifstream log(Run() / "log");
         return std::string(std::istreambuf_iterator<char>(log), {});
@@ -225,13 +258,16 @@ TEST_P(KilledAtEveryStepTest, LeavesThePlayerWithTheChangeWholeOrWithoutIt) {
     fs::create_directories(Kept());
     Play(Kept(), std::string(GetParam().setUp) + "quit\n");
     ASSERT_FALSE(HasFailure());
+    PutKeptPreference();
 
     // The game undisturbed, and the game killed before the change has touched the disk.
     const fs::path stepLog = m_Folder / "steps";
     ASSERT_FALSE(Change(0, "before", stepLog).isKilled) << Log();
     const std::vector<Json> changed = Restart();
+    EXPECT_EQ(KeptPreferenceFault(), "");
     ASSERT_TRUE(Change(1, "before").isKilled) << Log();
     const std::vector<Json> unchanged = Restart();
+    EXPECT_EQ(KeptPreferenceFault(), "");
     ASSERT_FALSE(changed.empty());
     ASSERT_FALSE(unchanged.empty());
     ASSERT_NE(changed[0], unchanged[0]);
@@ -260,6 +296,8 @@ TEST_P(KilledAtEveryStepTest, LeavesThePlayerWithTheChangeWholeOrWithoutIt) {
             // Whatever the change began, the player ends up with it once.
             else if (*GetParam().afterRestart && found.back() != changed.back())
                 failures.push_back(where + ": finished as " + found.back().dump());
+            else if (const std::string fault = KeptPreferenceFault(); !fault.empty())
+                failures.push_back(where + ": " + fault);
         }
     }
     EXPECT_THAT(failures, testing::IsEmpty())

@@ -1,4 +1,5 @@
 #include "foundation/time/TimeUtility.h"
+#include "player_data/preferences/PlayerPreference.h"
 #include "screens/account/OutsideCloudTest.h"
 #include "services/mail/DamagedMail.h"
 #include "services/mail/MailObject.h"
@@ -150,8 +151,11 @@ TEST_F(MailCloudTest, ALargeInboxIsPaidOnceWhateverTheCloudAnswers) {
 }
 
 // A mail whose status has a damaged name, already claimed, beside a good one: the refused write, the write whose answer
-// was lost, a restart and a restored device all keep it as it was stored, and pay the good one once.
+// was lost, a restart and a restored device all keep it as it was stored, and pay the good one once. So does the
+// device's record of the mails on their way out with a line that it cannot read.
 TEST_F(MailCloudTest, AMailWithADamagedNameOutlastsEveryFaultAsItWasStored) {
+    const std::string lost = "someone lost GEMS 5x\n";
+    PlayerPreference::SetClaimingMail(lost);
     MailObject claimed = Reward("S0");
     claimed.status = MailStatusEnum::CLAIMED;
     const std::string text = MailListToJson(MailList{claimed});
@@ -163,11 +167,13 @@ TEST_F(MailCloudTest, AMailWithADamagedNameOutlastsEveryFaultAsItWasStored) {
     Claim("CollectAll");
     ExpectRefused();
     EXPECT_THAT(Stored(), testing::StartsWith("[" + damaged + ","));
+    EXPECT_THAT(PlayerPreference::GetClaimingMail(), testing::EndsWith("S1 GEMS 125\n" + lost));
     PutRight();
     Objects(Platform::Settings().production.admin).Put(Key(), "[" + damaged + "]");
     Play("restart\n begin\n wait 5\n unwind\n tap Mail\n wait-for \"No Mail\"\n back");
     EXPECT_EQ(Gems(), m_Gems + kMailGems);
     EXPECT_EQ(Stored(), "[" + damaged + "]");
+    EXPECT_EQ(PlayerPreference::GetClaimingMail(), lost);
 
     Restore();
     Play("unwind\n tap Mail\n wait-for \"No Mail\"\n back");
