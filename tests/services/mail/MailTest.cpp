@@ -448,7 +448,8 @@ TEST_F(MailTest, OnlyWhatThePlayerReadsIsRepaired) {
 TEST_F(MailTest, AMailOnItsWayOutThatCannotBeReadIsKeptAsItStands) {
     const std::string uid = Player().m_UniqueUserID;
     const std::string unreadable = uid + " d1 GEMS 12x\n" + uid + " d2 NOGEMS 5\nshort line\n" + uid +
-                                   " d3 GEMS 5 a b c\n" + uid + " d\xFF GEMS\n";
+                                   " d3 GEMS 5 a b c\n" + uid + " d\xFF GEMS\n" + uid + " d4 GEMS 5\r\n" + uid +
+                                   "  d5 GEMS 5\n";
     PlayerPreference::SetClaimingMail(uid + " gone GEMS 125\n" + unreadable);
     Post({Gems("next", 5)});
     Play("tap Mail\n wait-for Collect\n expect gems 125");
